@@ -1,0 +1,149 @@
+#include "app/App.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWindow>
+
+#include "app/Avtor.h"
+#include "app/HelpWindow.h"
+#include "app/Mode1.h"
+#include "board/MainT.h"
+#include "platform/Help.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+#include "results/Score.h"
+
+namespace tromel {
+
+namespace {
+// Keeps a dialog above its board without making it a child, which the
+// board's disabling would reach.
+void keepAbove(QWidget* dialog, QWidget* owner)
+{
+    if (!owner)
+        return;
+    dialog->winId();
+    owner->winId();
+    dialog->windowHandle()->setTransientParent(owner->windowHandle());
+}
+}  // namespace
+
+App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::function<void()> endProgram)
+    : messages_(std::move(messages)), help_(std::move(help)), endProgram_(std::move(endProgram))
+{
+}
+
+App::~App()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, menu_})
+        delete w;
+}
+
+Mode1* App::menu() const { return menu_; }
+BoardWindow* App::board() const { return board_; }
+Score* App::score() const { return score_; }
+Avtor* App::avtor() const { return avtor_; }
+HelpWindow* App::helpWindow() const { return helpWindow_; }
+
+void App::showMenu()
+{
+    delete menu_;
+    menu_ = new Mode1(*this);
+    menu_->show();
+    look::centre(menu_);
+}
+
+void App::closeMenu()
+{
+    if (!menu_)
+        return;
+    // Hidden, not closed: closing the menu by its close box ends the program.
+    menu_->hide();
+    menu_->deleteLater();
+    menu_ = nullptr;
+}
+
+bool App::openMode(Mode mode)
+{
+    BoardWindow* next = nullptr;
+    switch (mode) {
+    case Mode::TwoPlayers:
+        next = new MainT(*this);
+        break;
+    default:
+        return false;
+    }
+    state_.GameMode = static_cast<uint8_t>(mode);
+    delete board_;
+    board_ = next;
+    board_->Form_Load();
+    board_->show();
+    look::centre(board_);
+    board_->activateWindow();
+    board_->Form_Activate();
+    return true;
+}
+
+BoardWindow* App::boardOfMode() const
+{
+    return board_ && static_cast<uint8_t>(board_->mode()) == state_.GameMode ? board_.data() : nullptr;
+}
+
+void App::showScore()
+{
+    delete score_;
+    score_ = new Score(*this);
+    keepAbove(score_, board_);
+    score_->show();
+    look::centre(score_);
+}
+
+void App::showAbout()
+{
+    delete avtor_;
+    avtor_ = new Avtor(*this);
+    keepAbove(avtor_, board_);
+    avtor_->show();
+    look::centre(avtor_, board_);
+}
+
+void App::reenableBoard()
+{
+    BoardWindow* b = boardOfMode();
+    if (!b)
+        return;
+    b->setEnabled(true);
+    b->raise();
+    b->activateWindow();
+    b->Form_Activate();
+}
+
+void App::showHelp()
+{
+    // The viewer is started only where the help file is there to be shown.
+    const QString file = QStringLiteral("tromel.hlp");
+    for (const QString& dir : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
+        if (QFileInfo::exists(QDir(dir).filePath(file)) &&
+            help_->start(QStringLiteral("winhelp"), {file}, dir))
+            return;
+    }
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow;
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void App::endProgram()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, menu_}) {
+        if (w) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    endProgram_();
+}
+
+}  // namespace tromel

@@ -1,0 +1,60 @@
+#include "app/Avtor.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "platform/Look.h"
+
+namespace tromel {
+
+Avtor::Avtor(App& app) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app)
+{
+    setObjectName(QStringLiteral("avtor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    look::paintBlack(this);
+    look::placeTwips(this, 0, 0, 2130, 3675);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QPixmap(QStringLiteral(":/about.png")));
+    Image2->setScaledContents(true);
+    look::placeTwips(Image2, 240, 120, 1620, 1935);
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = look::label(this, "Label1", QStringLiteral("tromel"), 240, 2280, 1815, 255, look::kGreen, centred);
+    Label2 = look::label(this, "Label2", QStringLiteral("Версия " TROMEL_VERSION), 240, 2520, 1815, 255, look::kGreen,
+                         centred);
+    Label3 = look::label(this, "Label3", QStringLiteral("© " TROMEL_YEAR), 240, 2760, 1815, 255, look::kGreen, centred);
+    for (QLabel* l : {Label1, Label2, Label3})
+        l->setFont(look::arial(9.75));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    look::placeTwips(Command1, 360, 3120, 1455, 375);
+    connect(Command1, &QPushButton::clicked, this, &Avtor::Command1_Click);
+}
+
+void Avtor::Command1_Click()
+{
+    app_.reenableBoard();
+    closing_ = true;
+    close();
+}
+
+void Avtor::closeEvent(QCloseEvent* event)
+{
+    if (closing_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Avtor::reject()
+{
+    // OK is the only way out.
+}
+
+}  // namespace tromel

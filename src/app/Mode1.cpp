@@ -1,0 +1,66 @@
+#include "app/Mode1.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "platform/Look.h"
+
+namespace tromel {
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    look::placeTwips(b, 360, top, 2775, 375);
+    return b;
+}
+}  // namespace
+
+Mode1::Mode1(App& app)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app)
+{
+    setObjectName(QStringLiteral("Mode1"));
+    setWindowTitle(QStringLiteral("Игровое меню"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    look::paintBlack(this);
+    look::placeTwips(this, 0, 0, 3450, 2700);
+
+    Label1 = look::label(this, "Label1", QStringLiteral("Выбираем противника."), 240, 240, 3135, 495, look::kYellow);
+    Label1->setFont(look::msSansSerif(12, true, true));
+    Command1 = button(this, "Command1", QStringLiteral("Другой игрок"), 720);
+    Command2 = button(this, "Command2", QStringLiteral("Компьютер"), 1200);
+    Command3 = button(this, "Command3", QStringLiteral("Модем (в проекте)"), 1680);
+    Command4 = button(this, "Command4", QStringLiteral("TCP/IP"), 2160);
+    Command3->setEnabled(false);
+
+    connect(Command1, &QPushButton::clicked, this, &Mode1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Mode1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Mode1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Mode1::Command4_Click);
+}
+
+void Mode1::Command1_Click() { choose(1); }
+void Mode1::Command2_Click() { choose(2); }
+void Mode1::Command3_Click() { choose(3); }
+void Mode1::Command4_Click() { choose(4); }
+
+void Mode1::choose(uint8_t mode)
+{
+    if (app_.openMode(static_cast<Mode>(mode)))
+        app_.closeMenu();
+}
+
+void Mode1::closeEvent(QCloseEvent* event)
+{
+    // Only the close box gets here; a choice hides the menu without closing it.
+    event->accept();
+    app_.endProgram();
+}
+
+}  // namespace tromel

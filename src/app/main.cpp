@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/App.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tromel"));
+    // Windows come and go; the program ends only when App says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QTranslator qtRussian;
+    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon.png"));
+    icon.addFile(QStringLiteral(":/icon-256.png"));
+    QApplication::setWindowIcon(icon);
+
+    tromel::App app(std::make_unique<tromel::QtMessageBox>(), std::make_unique<tromel::Help>(),
+                    [] { QCoreApplication::exit(0); });
+    app.showMenu();
+    return QApplication::exec();
+}

@@ -1,0 +1,110 @@
+#include "board/BoardView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "board/Module1.h"
+#include "platform/Look.h"
+#include "platform/Twips.h"
+
+namespace tromel {
+
+namespace {
+constexpr int kEdgeWidth = 2;    // pixels
+constexpr int kBorderWidth = 6;  // pixels
+
+void drawSegment(QPainter& p, const Segment& s)
+{
+    p.drawLine(Twips::toPixels(s.x1, s.y1), Twips::toPixels(s.x2, s.y2));
+}
+}  // namespace
+
+BoardView::BoardView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("client"));
+    look::paintBlack(this);
+    look::placeTwips(this, 0, 0, 6330, 5055);
+    setAllEdges(look::kNavy);
+}
+
+void BoardView::setLine1Colour(int k, const QColor& colour)
+{
+    if (!isLine1Index(k))
+        return;
+    line1_[k] = colour;
+    update();
+}
+
+void BoardView::setLine2Colour(int k, const QColor& colour)
+{
+    if (!isLine2Index(k))
+        return;
+    line2_[k] = colour;
+    update();
+}
+
+void BoardView::setAllEdges(const QColor& colour)
+{
+    for (int k : line1Indices())
+        line1_[k] = colour;
+    for (int k : line2Indices())
+        line2_[k] = colour;
+    update();
+}
+
+void BoardView::showShape1(int k, const QColor& fill)
+{
+    if (k < 0 || k >= kBoxes)
+        return;
+    shape1_[k] = fill;
+    shape1Visible_[k] = true;
+    update();
+}
+
+void BoardView::hideAllShapes()
+{
+    shape1Visible_.fill(false);
+    update();
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPen pen(look::kNavy, kEdgeWidth, Qt::SolidLine, Qt::FlatCap);
+    for (int k : line1Indices()) {
+        pen.setColor(line1_[k]);
+        p.setPen(pen);
+        drawSegment(p, line1Segment(k));
+    }
+    for (int k : line2Indices()) {
+        pen.setColor(line2_[k]);
+        p.setPen(pen);
+        drawSegment(p, line2Segment(k));
+    }
+    p.setPen(QPen(look::kGreen, kBorderWidth, Qt::SolidLine, Qt::SquareCap));
+    for (const Segment& s : {kLine4, kLine3, kLine5, kLine6})
+        drawSegment(p, s);
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < kBoxes; ++k) {
+        if (!shape1Visible_[k])
+            continue;
+        const Rect r = shape1Rect(k);
+        p.setBrush(shape1_[k]);
+        p.drawEllipse(QRectF(Twips::toPixels(r.left, r.top), Twips::toPixels(r.left + r.width, r.top + r.height)));
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF t = Twips::toTwips(event->position());
+    emit mouseDown(event->button(), event->modifiers(), t.x(), t.y());
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click is no new move.
+}
+
+}  // namespace tromel

@@ -1,0 +1,100 @@
+#include "board/Rules.h"
+
+namespace tromel {
+
+void resetEdges(VGrid& v, HGrid& h)
+{
+    for (int r = 0; r <= 12; ++r)
+        for (int c = 0; c <= 12; ++c)
+            v[r][c] = (r >= 1 && r <= 11 && c >= 1 && c <= 11) ? kFree : kDrawn;
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 0; c <= 13; ++c)
+            h[r][c] = (r >= 1 && r <= 10 && c >= 1 && c <= 12) ? kFree : kDrawn;
+}
+
+void resetBoardState(Module1& s, ResetVariant variant, bool setTurnOnLoad)
+{
+    resetEdges(s.VLine, s.HLine);
+    s.BoxOwner = OwnerGrid{};
+    s.BoxCount1 = 0;
+    s.BoxCount2 = 0;
+    if (variant != ResetVariant::Load || setTurnOnLoad)
+        s.CurPlayer = 1;
+    if (variant != ResetVariant::NextRound) {
+        s.Wins1 = 0;
+        s.Wins2 = 0;
+    }
+}
+
+bool boxComplete(const VGrid& v, const HGrid& h, int r, int c)
+{
+    return v[r][c - 1] == kDrawn && v[r][c] == kDrawn && h[r - 1][c] == kDrawn && h[r][c] == kDrawn;
+}
+
+std::vector<int> claimCompletedBoxes(Module1& s)
+{
+    std::vector<int> claimed;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            if (s.BoxOwner[r][c] != 0 || !boxComplete(s.VLine, s.HLine, r, c))
+                continue;
+            if (s.CurPlayer == 1) {
+                s.BoxOwner[r][c] = 2;
+                ++s.BoxCount2;
+            } else {
+                s.BoxOwner[r][c] = 1;
+                ++s.BoxCount1;
+            }
+            claimed.push_back(shape1Index(r, c));
+        }
+    }
+    if (!claimed.empty())
+        s.CurPlayer = otherPlayer(s.CurPlayer);
+    return claimed;
+}
+
+int ownedBoxCount(const OwnerGrid& owners)
+{
+    const BoxTotals t = countOwners(owners);
+    return t.player1 + t.player2;
+}
+
+BoxTotals countOwners(const OwnerGrid& owners)
+{
+    BoxTotals t;
+    for (int c = 1; c <= kCols; ++c) {
+        for (int r = 1; r <= kRows; ++r) {
+            if (owners[r][c] == 1)
+                ++t.player1;
+            else if (owners[r][c] == 2)
+                ++t.player2;
+        }
+    }
+    return t;
+}
+
+std::vector<int> line1Hits(double x, double y, double twipsPerPixelX)
+{
+    std::vector<int> hits;
+    const double reach = 4 * twipsPerPixelX;
+    for (int k : line1Indices()) {
+        const Segment e = line1Segment(k);
+        if (y > e.y1 && y < e.y2 && x > e.x1 - reach && x < e.x2 + reach)
+            hits.push_back(k);
+    }
+    return hits;
+}
+
+std::vector<int> line2Hits(double x, double y, double twipsPerPixelY)
+{
+    std::vector<int> hits;
+    const double reach = 4 * twipsPerPixelY;
+    for (int k : line2Indices()) {
+        const Segment e = line2Segment(k);
+        if (x > e.x1 && x < e.x2 && y > e.y1 - reach && y < e.y2 + reach)
+            hits.push_back(k);
+    }
+    return hits;
+}
+
+}  // namespace tromel

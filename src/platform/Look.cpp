@@ -1,0 +1,75 @@
+#include "platform/Look.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/Twips.h"
+
+namespace tromel::look {
+
+QFont msSansSerif(double points, bool bold, bool italic)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont arial(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    return f;
+}
+
+void paintBlack(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kBlack);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height)
+{
+    const QRect r = Twips::rect(left, top, width, height);
+    w->move(r.topLeft());
+    w->setFixedSize(r.size());
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+              const QColor& colour, Qt::Alignment align, const QColor& background)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(p);
+    // A label takes its own clicks; they never reach the window under it.
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+void centre(QWidget* w, const QWidget* over)
+{
+    QRect area;
+    if (over)
+        area = over->frameGeometry();
+    else if (const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    const QSize size = w->frameGeometry().size().expandedTo(w->size());
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+}  // namespace tromel::look

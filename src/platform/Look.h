@@ -1,0 +1,39 @@
+#pragma once
+// The program's colours, fonts and the few widget set-ups every window shares.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tromel::look {
+
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kGreen{0, 255, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kMagenta{255, 0, 255};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kCyan{0, 255, 255};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kLightBlue{128, 128, 255};
+inline const QColor kBlack{0, 0, 0};
+
+QFont msSansSerif(double points, bool bold = false, bool italic = false);
+QFont arial(double points);
+
+void paintBlack(QWidget* w);
+
+// A label placed in twips within its parent, with the given text colour.
+// Transparent unless a background is given.
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+              const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+              const QColor& background = QColor());
+
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// Centres a top-level window over the screen, or over another window.
+void centre(QWidget* w, const QWidget* over = nullptr);
+
+}  // namespace tromel::look

@@ -1,0 +1,41 @@
+#pragma once
+// The round results: who won the round, the rounds won so far, and the OK
+// that starts the next round.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tromel {
+
+class App;
+
+class Score : public QDialog {
+    Q_OBJECT
+public:
+    explicit Score(App& app);
+
+    void Command1_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Form_Load();
+
+    App& app_;
+    bool closing_ = false;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QPushButton* Command1;
+};
+
+}  // namespace tromel

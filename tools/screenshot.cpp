@@ -1,0 +1,60 @@
+// Opens the two-player board, plays a few moves and saves a picture of the
+// screen: the README's screenshot, taken under Xvfb.
+//   xvfb-run -s "-screen 0 640x480x24" build/screenshot docs/board.png
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+#include "app/App.h"
+#include "board/BoardWindow.h"
+#include "board/Geometry.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+
+namespace {
+class Silent : public tromel::MessageBox {
+public:
+    tromel::MsgAnswer show(QWidget*, const QString&, const QString&, tromel::MsgIcon, tromel::MsgButtons) override
+    {
+        return tromel::MsgAnswer::Ok;
+    }
+};
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-256.png")));
+    tromel::App app(std::make_unique<Silent>(), std::make_unique<tromel::Help>(), [] {});
+    app.showMenu();
+    app.openMode(tromel::Mode::TwoPlayers);
+    app.closeMenu();
+    tromel::BoardWindow* board = app.board();
+    board->move(0, 0);
+
+    // A position from the middle of a round: a few claimed boxes of each side.
+    const int moves[][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {5, 7}, {6, 7}, {7, 3}, {8, 9}, {3, 4}, {4, 4}};
+    for (const auto& m : moves) {
+        const tromel::Segment v = tromel::line1Segment(tromel::line1Index(m[0], m[1]));
+        board->Form_MouseDown(Qt::LeftButton, {}, v.x1, (v.y1 + v.y2) / 2.0);
+        const tromel::Segment h = tromel::line2Segment(tromel::line2Index(m[0], m[1]));
+        board->Form_MouseDown(Qt::LeftButton, {}, (h.x1 + h.x2) / 2.0, h.y1);
+    }
+    settle(500);
+    const QRect area = board->frameGeometry();
+    QPixmap shot = board->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
