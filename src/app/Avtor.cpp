@@ -15,6 +15,7 @@ Avtor::Avtor(App& app) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
     setObjectName(QStringLiteral("avtor"));
     setAttribute(Qt::WA_DeleteOnClose);
     look::paintBlack(this);
+    setFont(look::windowFont());
     look::placeTwips(this, 0, 0, 2130, 3675);
 
     Image2 = new QLabel(this);

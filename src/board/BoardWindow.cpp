@@ -61,6 +61,7 @@ BoardWindow::BoardWindow(App& app, Mode mode, const QString& caption)
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setFont(look::windowFont());
     build();
 }
 

@@ -26,6 +26,8 @@ QFont arial(double points)
     return f;
 }
 
+QFont windowFont() { return msSansSerif(8.25); }
+
 void paintBlack(QWidget* w)
 {
     QPalette p = w->palette();

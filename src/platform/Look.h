@@ -22,6 +22,8 @@ inline const QColor kBlack{0, 0, 0};
 
 QFont msSansSerif(double points, bool bold = false, bool italic = false);
 QFont arial(double points);
+// The windows' own font, for every text without a font of its own.
+QFont windowFont();
 
 void paintBlack(QWidget* w);
 

@@ -37,6 +37,7 @@ Score::Score(App& app)
     setWindowTitle(QStringLiteral("Итак..."));
     setAttribute(Qt::WA_DeleteOnClose);
     look::paintBlack(this);
+    setFont(look::windowFont());
     look::placeTwips(this, 0, 0, 3765, 2805);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;

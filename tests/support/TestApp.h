@@ -1,0 +1,69 @@
+#pragma once
+// What the GUI tests share: scripted answers to message boxes, a help seam
+// that records, an App built on them, clicks at twip positions and the
+// board's invariants.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+
+#include "app/App.h"
+#include "board/BoardWindow.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+
+namespace tromel::test {
+
+struct AskedBox {
+    QString text;
+    QString title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+// Answers Yes/No questions from a script; OK boxes need no answer.
+class ScriptedMessageBox : public MessageBox {
+public:
+    MsgAnswer show(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                   MsgButtons buttons) override;
+
+    std::deque<MsgAnswer> answers;
+    std::vector<AskedBox> asked;
+    int unanswered = 0;  // questions asked with an empty script
+
+    int count(const QString& text) const;
+};
+
+class RecordingHelp : public Help {
+public:
+    bool start(const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
+
+    bool starts = true;
+    QStringList commands;  // "program arg..." as started
+};
+
+struct TestApp {
+    TestApp();
+    ScriptedMessageBox* messages;
+    RecordingHelp* help;
+    int programEnds = 0;
+    std::unique_ptr<App> app;
+};
+
+// A press and release of a mouse button at a twip position of the board's client area.
+void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+// The middle of an edge item.
+void clickLine1(BoardWindow* board, int k);
+void clickLine2(BoardWindow* board, int k);
+
+QString text(const QWidget* window, const char* labelName);
+
+// Checks every invariant of the shared state and the board items; returns
+// an empty string when all hold, or what broke.
+QString brokenInvariant(const Module1& s, const BoardWindow* board);
+
+}  // namespace tromel::test

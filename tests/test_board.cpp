@@ -1,0 +1,277 @@
+// The two-player board driven through its window by clicks at twip positions.
+
+#include <random>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Mode1.h"
+#include "board/BoardView.h"
+#include "platform/Look.h"
+#include "results/Score.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+
+namespace {
+const QString kWarning = QStringLiteral("Сюда нельзя ходить!");
+const QString kRoundOver = QStringLiteral("Раунд закончен!");
+
+struct Fixture {
+    Fixture()
+    {
+        t.app->showMenu();
+        QTest::mouseClick(t.app->menu()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        board = t.app->board();
+    }
+    Module1& s() { return t.app->state(); }
+    TestApp t;
+    BoardWindow* board = nullptr;
+};
+}  // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeRoundsThroughTheWindow();
+    void turnPassesOnlyWithoutABox();
+    void dotWithDrawnVerticalEdge();
+    void bandOf59And60Twips();
+    void anyMouseButtonDraws();
+    void clicksThatHitNoEdgeChangeNothing();
+    void disabledBoardTakesNothing();
+};
+
+// Every edge once, in a shuffled order that is the same on every machine.
+struct EdgeClick {
+    bool vertical;
+    int k;
+};
+std::vector<EdgeClick> shuffledEdges(unsigned seed)
+{
+    std::vector<EdgeClick> all;
+    for (int k : line1Indices())
+        all.push_back({true, k});
+    for (int k : line2Indices())
+        all.push_back({false, k});
+    std::mt19937 gen(seed);
+    for (size_t i = all.size() - 1; i > 0; --i)
+        std::swap(all[i], all[gen() % (i + 1)]);
+    return all;
+}
+
+// Plays two rounds by clicking all 241 edges and checks the board after
+// every click, the round end, the results and the next round.
+void TestBoard::wholeRoundsThroughTheWindow()
+{
+    Fixture f;
+    QVERIFY(f.board);
+    QCOMPARE(f.board->windowTitle(), QStringLiteral("Игра вдвоем на одном поле"));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+
+    int wins1 = 0, wins2 = 0;
+    for (unsigned round = 1; round <= 2; ++round) {
+        f.t.messages->asked.clear();
+        int clicks = 0;
+        for (const EdgeClick& e : shuffledEdges(round)) {
+            if (e.vertical)
+                clickLine1(f.board, e.k);
+            else
+                clickLine2(f.board, e.k);
+            ++clicks;
+            const QString broken = brokenInvariant(f.s(), f.board);
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("round %1, click %2: %3").arg(round).arg(clicks).arg(broken)));
+            const bool over = ownedBoxCount(f.s().BoxOwner) == kBoxes;
+            QCOMPARE(over, clicks == 241);
+            QCOMPARE(f.t.messages->count(kRoundOver), over ? 1 : 0);
+            QCOMPARE(f.board->isEnabled(), !over);
+            QCOMPARE(text(f.board, "Label2"), f.s().CurPlayer == 1 ? QStringLiteral("Игрок 1") : QStringLiteral("Игрок 2"));
+        }
+        QCOMPARE(f.t.messages->count(kWarning), 0);
+        QCOMPARE(f.t.messages->asked.size(), size_t(1));
+        QCOMPARE(f.t.messages->asked[0].title, QStringLiteral("Всем! Всем! Всем!"));
+        QCOMPARE(f.t.messages->asked[0].icon, MsgIcon::Exclamation);
+
+        const int ones = f.s().BoxCount1, twos = f.s().BoxCount2;
+        if (round == 1) {
+            QCOMPARE(ones, 73);
+            QCOMPARE(twos, 59);
+        }
+        wins1 += ones > twos;
+        wins2 += twos > ones;
+        Score* score = f.t.app->score();
+        QVERIFY(score && score->isVisible());
+        QCOMPARE(score->windowTitle(), QStringLiteral("Итак..."));
+        QCOMPARE(text(score, "Label2"), QStringLiteral("Игрок 1"));
+        QCOMPARE(text(score, "Label3"), QStringLiteral("Игрок 2"));
+        const QString won = QStringLiteral("Выиграл"), lost = QStringLiteral("Продул");
+        QCOMPARE(text(score, "Label6"), ones > twos ? won : lost);
+        QCOMPARE(text(score, "Label7"), ones > twos ? lost : won);
+        QCOMPARE(text(score, "Label4"), QString::number(wins1));
+        QCOMPARE(text(score, "Label5"), QString::number(wins2));
+
+        // The finished round stays on the board until OK.
+        clickLine1(f.board, 0);
+        QCOMPARE(f.s().BoxCount2, int16_t(twos));
+
+        QTest::mouseClick(score->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTRY_VERIFY(!f.t.app->score());
+        QVERIFY(f.board->isEnabled());
+        QCOMPARE(f.s().CurPlayer, uint8_t(1));
+        QCOMPARE(f.s().Wins1, wins1);
+        QCOMPARE(f.s().Wins2, int16_t(wins2));
+        QCOMPARE(text(f.board, "Label5"), QString::number(wins1));
+        QCOMPARE(text(f.board, "Label6"), QString::number(wins2));
+        QCOMPARE(text(f.board, "Label8"), QStringLiteral("0"));
+        QCOMPARE(text(f.board, "Label7"), QStringLiteral("0"));
+        QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+        QCOMPARE(text(f.board, "Label4"), QStringLiteral("Игрок 2"));
+        QVERIFY(brokenInvariant(f.s(), f.board).isEmpty());
+        QCOMPARE(ownedBoxCount(f.s().BoxOwner), 0);
+        for (int k : line1Indices())
+            QCOMPARE(f.board->view()->line1Colour(k), look::kNavy);
+        for (int k : line2Indices())
+            QCOMPARE(f.board->view()->line2Colour(k), look::kNavy);
+        for (int k = 0; k < kBoxes; ++k)
+            QVERIFY(!f.board->view()->shape1Visible(k));
+    }
+    QCOMPARE(wins1 + wins2, 2);
+}
+
+void TestBoard::turnPassesOnlyWithoutABox()
+{
+    Fixture f;
+    clickLine1(f.board, line1Index(1, 1));  // player 1: no box
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 2"));
+    clickLine2(f.board, line2Index(1, 1));  // player 2 closes corner box (1, 1)
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 2"));
+    QCOMPARE(int(f.s().BoxOwner[1][1]), 2);
+    QVERIFY(f.board->view()->shape1Visible(0));
+    QCOMPARE(f.board->view()->shape1Colour(0), look::kMagenta);
+    QCOMPARE(text(f.board, "Label7"), QStringLiteral("1"));
+
+    // One edge closing two boxes: both go to the mover, who moves again.
+    // Six edges give boxes (3, 5) and (3, 6) three sides each; the turn alternates.
+    clickLine1(f.board, line1Index(3, 4));
+    clickLine1(f.board, line1Index(3, 6));
+    for (int c : {5, 6})
+        for (int r : {2, 3})
+            clickLine2(f.board, line2Index(r, c));
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QCOMPARE(f.s().BoxCount2, int16_t(1));
+    clickLine1(f.board, line1Index(3, 5));
+    QCOMPARE(int(f.s().BoxOwner[3][5]), 2);
+    QCOMPARE(int(f.s().BoxOwner[3][6]), 2);
+    QCOMPARE(f.s().BoxCount2, int16_t(3));
+    QCOMPARE(text(f.board, "Label7"), QStringLiteral("3"));
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QVERIFY(brokenInvariant(f.s(), f.board).isEmpty());
+}
+
+void TestBoard::dotWithDrawnVerticalEdge()
+{
+    Fixture f;
+    // Inside both bands of Line1(0) and Line2(0), near the dot at (720, 840).
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 705, 825);
+    QCOMPARE(f.s().VLine[1][1], kDrawn);
+    QCOMPARE(f.s().HLine[1][1], kFree);
+    QCOMPARE(f.t.messages->count(kWarning), 0);
+
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 705, 825);
+    QCOMPARE(f.t.messages->count(kWarning), 1);
+    QCOMPARE(f.t.messages->asked.back().title, QStringLiteral("Эй!"));
+    QCOMPARE(f.t.messages->asked.back().icon, MsgIcon::Exclamation);
+    QCOMPARE(f.s().HLine[1][1], kDrawn);
+    QCOMPARE(int(f.s().BoxOwner[1][1]), 2);  // player 2 closed the corner box and moves again
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+
+    // Both drawn: two warnings and nothing else.
+    const Module1 before = f.s();
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 705, 825);
+    QCOMPARE(f.t.messages->count(kWarning), 3);
+    QCOMPARE(f.s().CurPlayer, before.CurPlayer);
+    QCOMPARE(f.s().VLine, before.VLine);
+    QCOMPARE(f.s().HLine, before.HLine);
+    QVERIFY(brokenInvariant(f.s(), f.board).isEmpty());
+}
+
+void TestBoard::bandOf59And60Twips()
+{
+    Fixture f;
+    // Line1(0) is at x 720: the band reaches 4 pixels (60 twips) to either side, strictly.
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 660, 660);
+    QCOMPARE(f.s().VLine[1][1], kFree);
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 661, 660);
+    QCOMPARE(f.s().VLine[1][1], kDrawn);
+    QCOMPARE(f.board->view()->line1Colour(0), look::kGreen);
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    // The ends are strict: at the height of a dot the edge is not hit.
+    f.board->Form_MouseDown(Qt::LeftButton, {}, 1080, 480);
+    QCOMPARE(f.s().VLine[1][2], kFree);
+    // Real pixels: 4 pixels beside the edge misses, 3 pixels hits.
+    clickTwips(f.board, 1080 - 60, 660);
+    QCOMPARE(f.s().VLine[1][2], kFree);
+    clickTwips(f.board, 1080 + 45, 660);
+    QCOMPARE(f.s().VLine[1][2], kDrawn);
+}
+
+void TestBoard::anyMouseButtonDraws()
+{
+    Fixture f;
+    const Segment e = line1Segment(line1Index(5, 5));
+    clickTwips(f.board, e.x1, e.y1 + 180, Qt::RightButton);
+    QCOMPARE(f.s().VLine[5][5], kDrawn);
+    const Segment h = line2Segment(line2Index(5, 5));
+    clickTwips(f.board, h.x1 + 180, h.y1, Qt::MiddleButton);
+    QCOMPARE(f.s().HLine[5][5], kDrawn);
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+}
+
+void TestBoard::clicksThatHitNoEdgeChangeNothing()
+{
+    Fixture f;
+    clickLine1(f.board, 40);
+    const Module1 before = f.s();
+    const QList<QPoint> places = {
+        {100, 100},    // outside the board
+        {360, 2000},   // on the left border
+        {2000, 480},   // on the top border
+        {900, 1020},   // inside a box
+        {720, 840},    // exactly on a dot
+        {5400, 1200},  // on the score frame
+        {800, 4800},   // on the turn line
+        {6300, 5040},  // the far corner
+    };
+    for (const QPoint& p : places)
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            clickTwips(f.board, p.x(), p.y(), b);
+    QCOMPARE(f.s().VLine, before.VLine);
+    QCOMPARE(f.s().HLine, before.HLine);
+    QCOMPARE(f.s().CurPlayer, before.CurPlayer);
+    QVERIFY(f.t.messages->asked.empty());
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 2"));
+    QVERIFY(brokenInvariant(f.s(), f.board).isEmpty());
+}
+
+void TestBoard::disabledBoardTakesNothing()
+{
+    Fixture f;
+    f.board->setEnabled(false);
+    for (int k : {0, 1, 20, 210})
+        clickLine1(f.board, k);
+    clickLine2(f.board, 0);
+    QCOMPARE(f.s().VLine[1][1], kFree);
+    QCOMPARE(f.s().HLine[1][1], kFree);
+    // Neither may a close request get through while a dialog holds the board.
+    f.board->close();
+    QVERIFY(f.board->isVisible());
+    QVERIFY(f.t.messages->asked.empty());
+}
+
+QTEST_MAIN(TestBoard)
+#include "test_board.moc"

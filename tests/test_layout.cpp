@@ -1,0 +1,258 @@
+// Places, sizes, captions, colours and fonts of the named controls, in
+// pixels at 15 twips per pixel.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Avtor.h"
+#include "app/Mode1.h"
+#include "board/BoardView.h"
+#include "platform/Look.h"
+#include "platform/Twips.h"
+#include "results/Score.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+
+namespace {
+QColor textColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+}  // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controls_data();
+    void controls();
+    void windows();
+    void boardItems();
+    void boardMenus();
+    void fonts();
+
+private:
+    QWidget* window(const QString& name);
+    TestApp t_;
+};
+
+void TestLayout::initTestCase()
+{
+    QCOMPARE(Twips::perPixelX(), 15.0);
+    QCOMPARE(Twips::perPixelY(), 15.0);
+    t_.app->showMenu();
+    QTest::mouseClick(t_.app->menu()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    t_.app->showMenu();  // a second menu beside the board, for the table
+    t_.app->showScore();
+    t_.app->showAbout();
+}
+
+QWidget* TestLayout::window(const QString& name)
+{
+    if (name == QLatin1String("Mode1"))
+        return t_.app->menu();
+    if (name == QLatin1String("score"))
+        return t_.app->score();
+    if (name == QLatin1String("avtor"))
+        return t_.app->avtor();
+    return t_.app->board()->view();  // the board's client area
+}
+
+void TestLayout::controls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");  // pixels, within the parent
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");  // text colour; invalid: not looked at
+    QTest::addColumn<bool>("enabled");
+
+    const QColor none;
+    auto row = [](const char* window, const char* name, int l, int t, int w, int h, const QString& caption,
+                  const QColor& colour, bool enabled = true) {
+        QTest::newRow(qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(window), QLatin1String(name))))
+            << QString::fromLatin1(window) << QString::fromLatin1(name) << QRect(l / 15, t / 15, w / 15, h / 15)
+            << caption << colour << enabled;
+    };
+    row("Mode1", "Label1", 240, 240, 3135, 495, QStringLiteral("Выбираем противника."), look::kYellow);
+    row("Mode1", "Command1", 360, 720, 2775, 375, QStringLiteral("Другой игрок"), none);
+    row("Mode1", "Command2", 360, 1200, 2775, 375, QStringLiteral("Компьютер"), none);
+    row("Mode1", "Command3", 360, 1680, 2775, 375, QStringLiteral("Модем (в проекте)"), none, false);
+    row("Mode1", "Command4", 360, 2160, 2775, 375, QStringLiteral("TCP/IP"), none);
+
+    row("board", "Frame1", 4920, 480, 1215, 1815, QStringLiteral(" Счет: "), look::kWhite);
+    row("board", "Label3", 120, 360, 1095, 255, QStringLiteral("Игрок 1"), look::kYellow);
+    row("board", "Label5", 240, 600, 735, 255, QStringLiteral("0"), look::kCyan);
+    row("board", "Label4", 120, 1080, 1095, 255, QStringLiteral("Игрок 2"), look::kYellow);
+    row("board", "Label6", 240, 1320, 735, 255, QStringLiteral("0"), look::kCyan);
+    row("board", "Frame2", 4920, 2640, 1215, 1815, QStringLiteral(" Точки: "), look::kWhite);
+    row("board", "Label10", 120, 360, 1095, 255, QStringLiteral("Игрок 1"), look::kYellow);
+    row("board", "Label8", 240, 600, 735, 255, QStringLiteral("0"), look::kMagenta);
+    row("board", "Label9", 120, 1080, 1095, 255, QStringLiteral("Игрок 2"), look::kYellow);
+    row("board", "Label7", 240, 1320, 735, 255, QStringLiteral("0"), look::kMagenta);
+    row("board", "Label1", 360, 4680, 1335, 255, QStringLiteral("Сейчас ходит:"), look::kYellow);
+    row("board", "Label2", 1680, 4680, 1815, 255, QStringLiteral("Игрок 1"), look::kYellow);
+    row("board", "Line7", 120, 960, 960, 15, QString(), none);
+    row("board", "Line8", 120, 960, 960, 15, QString(), none);
+
+    row("score", "Label1", 120, 0, 3495, 375, QStringLiteral("Итоги раунда"), look::kYellow);
+    row("score", "Label2", 360, 600, 1455, 255, QStringLiteral("Игрок 1"), look::kCyan);
+    row("score", "Label3", 2040, 600, 1455, 255, QStringLiteral("Игрок 2"), look::kCyan);
+    row("score", "Label4", 600, 960, 855, 495, QStringLiteral("0"), look::kLightBlue);
+    row("score", "Label5", 2280, 960, 855, 495, QStringLiteral("0"), look::kLightBlue);
+    row("score", "Label6", 240, 1560, 1575, 375, QStringLiteral("Ничья"), look::kRed);
+    row("score", "Label7", 2040, 1560, 1575, 375, QStringLiteral("Ничья"), look::kRed);
+    row("score", "Command1", 1200, 2280, 1335, 375, QStringLiteral("OK"), none);
+
+    row("avtor", "Image2", 240, 120, 1620, 1935, QString(), none);
+    row("avtor", "Label1", 240, 2280, 1815, 255, QStringLiteral("tromel"), look::kGreen);
+    row("avtor", "Label2", 240, 2520, 1815, 255, QStringLiteral("Версия 1.0.0"), look::kGreen);
+    row("avtor", "Label3", 240, 2760, 1815, 255, QStringLiteral("© 2026"), look::kGreen);
+    row("avtor", "Command1", 360, 3120, 1455, 375, QStringLiteral("OK"), none);
+}
+
+void TestLayout::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(bool, enabled);
+    QWidget* w = this->window(window)->findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), place);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        QCOMPARE(l->text(), caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(b->text(), caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(g->title(), caption);
+    if (colour.isValid())
+        QCOMPARE(textColour(w), colour);
+    QCOMPARE(w->isEnabled(), enabled);
+}
+
+void TestLayout::windows()
+{
+    struct Expected {
+        QWidget* w;
+        QSize client;
+        QString caption;
+    };
+    const QList<Expected> all = {
+        {t_.app->menu(), {230, 180}, QStringLiteral("Игровое меню")},
+        {t_.app->board()->view(), {422, 337}, QString()},
+        {t_.app->score(), {251, 187}, QStringLiteral("Итак...")},
+        {t_.app->avtor(), {142, 245}, QString()},
+    };
+    for (const Expected& e : all) {
+        QCOMPARE(e.w->size(), e.client);
+        QCOMPARE(e.w->palette().color(QPalette::Window), look::kBlack);
+        if (e.w->isWindow())
+            QCOMPARE(e.w->windowTitle(), e.caption);
+    }
+    // The menu bar sits above the client area, which keeps its size.
+    BoardWindow* board = t_.app->board();
+    QCOMPARE(board->view()->geometry().top(), board->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(board->size(), QSize(422, 337 + board->menuBar()->height()));
+    QCOMPARE(board->minimumSize(), board->maximumSize());
+    QVERIFY(!(board->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(board->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(t_.app->menu()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(t_.app->menu()->windowFlags() & Qt::WindowCloseButtonHint);
+    // The results dialog has a title bar without any box; the about box has no title bar.
+    const Qt::WindowFlags sf = t_.app->score()->windowFlags();
+    QVERIFY((sf & Qt::WindowTitleHint) && (sf & Qt::CustomizeWindowHint));
+    QVERIFY(!(sf & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowMaximizeButtonHint)));
+    QVERIFY(t_.app->avtor()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestLayout::boardItems()
+{
+    BoardWindow* board = t_.app->board();
+    const QImage shot = board->view()->grab().toImage();
+    auto pixel = [&](int x, int y) { return QColor(shot.pixel(Twips::toPixelsX(x), Twips::toPixelsY(y))); };
+    // Border green, free inner edges navy, background black, all markers hidden.
+    QCOMPARE(pixel(360, 2000), look::kGreen);
+    QCOMPARE(pixel(2000, 4440), look::kGreen);
+    QCOMPARE(pixel(720, 660), look::kNavy);
+    QCOMPARE(pixel(540, 840), look::kNavy);
+    QCOMPARE(pixel(547, 667), look::kBlack);
+    for (int k = 0; k < kBoxes; ++k)
+        QVERIFY(!board->view()->shape1Visible(k));
+    for (int k : line1Indices())
+        QCOMPARE(board->view()->line1Colour(k), look::kNavy);
+    for (int k : line2Indices())
+        QCOMPARE(board->view()->line2Colour(k), look::kNavy);
+    // A claimed box shows its filled circle at the marker's place.
+    board->view()->showShape1(0, look::kRed);
+    const QImage marked = board->view()->grab().toImage();
+    QCOMPARE(QColor(marked.pixel(Twips::toPixelsX(547), Twips::toPixelsY(667))), look::kRed);
+    board->view()->hideAllShapes();
+}
+
+void TestLayout::boardMenus()
+{
+    BoardWindow* board = t_.app->board();
+    const QList<QAction*> menus = board->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("Игра"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Помощь"));
+    QStringList game, help;
+    for (QAction* a : menus[0]->menu()->actions()) {
+        game << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QVERIFY(a->shortcut().isEmpty());
+    }
+    for (QAction* a : menus[1]->menu()->actions()) {
+        help << a->text();
+        QVERIFY(a->shortcut().isEmpty());
+    }
+    QCOMPARE(game, QStringList({QStringLiteral("Новая"), QStringLiteral("-"), QStringLiteral("Выход в меню"),
+                                QStringLiteral("Выход")}));
+    QCOMPARE(help, QStringList({QStringLiteral("Что это за игра?"), QStringLiteral("Об авторе")}));
+}
+
+void TestLayout::fonts()
+{
+    struct Expected {
+        QWidget* window;
+        const char* name;
+        const char* family;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const QList<Expected> all = {
+        {t_.app->menu(), "Label1", "MS Sans Serif", 12, true, true},
+        {t_.app->board()->view(), "Label5", "MS Sans Serif", 9.75, true, false},
+        {t_.app->board()->view(), "Label8", "MS Sans Serif", 9.75, true, false},
+        {t_.app->score(), "Label1", "MS Sans Serif", 13.5, false, false},
+        {t_.app->score(), "Label3", "MS Sans Serif", 9.75, false, false},
+        {t_.app->score(), "Label5", "MS Sans Serif", 24, false, false},
+        {t_.app->score(), "Label6", "MS Sans Serif", 12, true, true},
+        {t_.app->avtor(), "Label2", "Arial", 9.75, false, false},
+    };
+    for (const Expected& e : all) {
+        const QFont f = e.window->findChild<QWidget*>(QString::fromLatin1(e.name))->font();
+        QCOMPARE(f.family(), QString::fromLatin1(e.family));
+        QCOMPARE(f.pointSizeF(), e.points);
+        QCOMPARE(f.bold(), e.bold);
+        QCOMPARE(f.italic(), e.italic);
+    }
+    // The left verdict is red on black; the right one is transparent.
+    auto* left = t_.app->score()->findChild<QLabel*>(QStringLiteral("Label6"));
+    auto* right = t_.app->score()->findChild<QLabel*>(QStringLiteral("Label7"));
+    QVERIFY(left->autoFillBackground());
+    QCOMPARE(left->palette().color(QPalette::Window), look::kBlack);
+    QVERIFY(!right->autoFillBackground());
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

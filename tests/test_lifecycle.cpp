@@ -1,0 +1,415 @@
+// The game menu, the board's menus and confirmations, the results dialog's
+// verdicts, the about box and help.
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include "app/Avtor.h"
+#include "app/HelpWindow.h"
+#include "app/Mode1.h"
+#include "board/BoardView.h"
+#include "results/Score.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+
+namespace {
+const QString kSure = QStringLiteral("Вы уверены?");
+
+QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+BoardWindow* openBoard(TestApp& t)
+{
+    t.app->showMenu();
+    QTest::mouseClick(button(t.app->menu(), "Command1"), Qt::LeftButton);
+    return t.app->board();
+}
+
+// A round in progress: a few edges and one claimed box.
+void playSome(BoardWindow* board)
+{
+    clickLine1(board, line1Index(1, 1));
+    clickLine2(board, line2Index(1, 1));
+    clickLine1(board, line1Index(6, 6));
+}
+
+void fillOwners(Module1& s, int ones)
+{
+    for (int k = 0; k < kBoxes; ++k) {
+        const Cell rc = shape1Cell(k);
+        s.BoxOwner[rc.row][rc.col] = k < ones ? 1 : 2;
+    }
+}
+}  // namespace
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+private slots:
+    void menuChoosesTheTwoPlayerBoard();
+    void menuButtonsWithoutAWindowYet();
+    void menuCloseBoxEndsTheProgram();
+    void newGame_data();
+    void newGame();
+    void leaveToMenu_data();
+    void leaveToMenu();
+    void quit_data();
+    void quit();
+    void reopenedBoardStartsEmpty();
+    void verdicts_data();
+    void verdicts();
+    void resultsDialogOnlyClosesByOk();
+    void aboutBox();
+    void helpStartsTheViewerWhereTheFileIs();
+    void helpFallsBackToTheGamesOwnHelp();
+    void russianButtons();
+};
+
+void TestLifecycle::menuChoosesTheTwoPlayerBoard()
+{
+    TestApp t;
+    t.app->showMenu();
+    Mode1* menu = t.app->menu();
+    QVERIFY(menu->isVisible());
+    // The disabled modem button does not react.
+    QTest::mouseClick(button(menu, "Command3"), Qt::LeftButton);
+    QCOMPARE(t.app->state().GameMode, uint8_t(0));
+    QVERIFY(!t.app->board());
+
+    QTest::mouseClick(button(menu, "Command1"), Qt::LeftButton);
+    QCOMPARE(t.app->state().GameMode, uint8_t(1));
+    QVERIFY(t.app->board() && t.app->board()->isVisible());
+    QTRY_VERIFY(!t.app->menu());
+    QCOMPARE(t.app->state().CurPlayer, uint8_t(1));
+    QCOMPARE(text(t.app->board(), "Label5"), QStringLiteral("0"));
+    QCOMPARE(t.programEnds, 0);
+}
+
+void TestLifecycle::menuButtonsWithoutAWindowYet()
+{
+    // Until their windows exist the computer and network buttons leave the menu up.
+    TestApp t;
+    t.app->showMenu();
+    for (const char* name : {"Command2", "Command4"}) {
+        QTest::mouseClick(button(t.app->menu(), name), Qt::LeftButton);
+        QVERIFY(t.app->menu() && t.app->menu()->isVisible());
+        QVERIFY(!t.app->board());
+    }
+}
+
+void TestLifecycle::menuCloseBoxEndsTheProgram()
+{
+    TestApp t;
+    t.app->showMenu();
+    t.app->menu()->close();
+    QCOMPARE(t.programEnds, 1);
+    QVERIFY(t.app->menu() == nullptr || !t.app->menu()->isVisible());
+}
+
+void TestLifecycle::newGame_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestLifecycle::newGame()
+{
+    QFETCH(bool, yes);
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    playSome(board);
+    Module1& s = t.app->state();
+    s.Wins1 = 3;
+    s.Wins2 = 4;
+    board->Form_Activate();
+    const Module1 before = s;
+    t.messages->answers = {yes ? MsgAnswer::Yes : MsgAnswer::No};
+    board->findChild<QAction*>(QStringLiteral("new1"))->trigger();
+    QCOMPARE(t.messages->asked.size(), size_t(1));
+    QCOMPARE(t.messages->asked[0].text, kSure);
+    QCOMPARE(t.messages->asked[0].title, QStringLiteral("Новая игра"));
+    QCOMPARE(t.messages->asked[0].icon, MsgIcon::Question);
+    QCOMPARE(t.messages->asked[0].buttons, MsgButtons::YesNo);
+    if (yes) {
+        QCOMPARE(s.Wins1, 0);
+        QCOMPARE(s.Wins2, int16_t(0));
+        QCOMPARE(ownedBoxCount(s.BoxOwner), 0);
+        QCOMPARE(s.CurPlayer, uint8_t(1));
+        for (const char* label : {"Label5", "Label6", "Label7", "Label8"})
+            QCOMPARE(text(board, label), QStringLiteral("0"));
+        QCOMPARE(text(board, "Label2"), QStringLiteral("Игрок 1"));
+        QCOMPARE(text(board, "Label4"), QStringLiteral("Игрок 2"));
+        QVERIFY(!board->view()->shape1Visible(0));
+    } else {
+        QCOMPARE(s.VLine, before.VLine);
+        QCOMPARE(s.HLine, before.HLine);
+        QCOMPARE(s.BoxOwner, before.BoxOwner);
+        QCOMPARE(s.CurPlayer, before.CurPlayer);
+        QCOMPARE(s.Wins1, 3);
+        QCOMPARE(text(board, "Label6"), QStringLiteral("4"));
+        QVERIFY(board->view()->shape1Visible(0));
+    }
+    QVERIFY(brokenInvariant(s, board).isEmpty());
+    QVERIFY(board->isVisible());
+}
+
+void TestLifecycle::leaveToMenu_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Выход в меню, Yes") << false << true;
+    QTest::newRow("Выход в меню, No") << false << false;
+    QTest::newRow("close box, Yes") << true << true;
+    QTest::newRow("close box, No") << true << false;
+}
+
+void TestLifecycle::leaveToMenu()
+{
+    QFETCH(bool, closeBox);
+    QFETCH(bool, yes);
+    TestApp t;
+    QPointer<BoardWindow> board = openBoard(t);
+    QTRY_VERIFY(!t.app->menu());
+    playSome(board);
+    const Module1 before = t.app->state();
+    t.messages->answers = {yes ? MsgAnswer::Yes : MsgAnswer::No};
+    if (closeBox)
+        board->close();
+    else
+        board->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    QCOMPARE(t.messages->asked.size(), size_t(1));
+    QCOMPARE(t.messages->asked[0].text, kSure);
+    QCOMPARE(t.messages->asked[0].title, QStringLiteral("Выход в меню"));
+    if (yes) {
+        QVERIFY(t.app->menu() && t.app->menu()->isVisible());
+        QVERIFY(!t.app->menu()->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+        QTRY_VERIFY(!board);
+        QVERIFY(!t.app->board());
+    } else {
+        QVERIFY(!t.app->menu());
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(t.app->state().VLine, before.VLine);
+        QCOMPARE(t.app->state().CurPlayer, before.CurPlayer);
+    }
+    QCOMPARE(t.programEnds, 0);
+}
+
+void TestLifecycle::quit_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestLifecycle::quit()
+{
+    QFETCH(bool, yes);
+    TestApp t;
+    QPointer<BoardWindow> board = openBoard(t);
+    playSome(board);
+    t.messages->answers = {yes ? MsgAnswer::Yes : MsgAnswer::No};
+    board->findChild<QAction*>(QStringLiteral("quit"))->trigger();
+    // One question only: the closing question is never asked on the way out.
+    QCOMPARE(t.messages->asked.size(), size_t(1));
+    QCOMPARE(t.messages->asked[0].title, QStringLiteral("Выход"));
+    QCOMPARE(t.programEnds, yes ? 1 : 0);
+    if (yes) {
+        QTRY_VERIFY(!board);
+    } else {
+        QVERIFY(board->isVisible());
+        QCOMPARE(t.app->state().VLine[6][6], kDrawn);
+    }
+    QCOMPARE(t.messages->unanswered, 0);
+}
+
+void TestLifecycle::reopenedBoardStartsEmpty()
+{
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    playSome(board);
+    t.app->state().Wins1 = 2;
+    t.messages->answers = {MsgAnswer::Yes};
+    board->close();
+    QTRY_VERIFY(!t.app->board() || t.app->board() != board);
+    QTest::mouseClick(button(t.app->menu(), "Command1"), Qt::LeftButton);
+    board = t.app->board();
+    const Module1& s = t.app->state();
+    QCOMPARE(ownedBoxCount(s.BoxOwner), 0);
+    QCOMPARE(s.VLine[1][1], kFree);
+    QCOMPARE(s.Wins1, 0);
+    QCOMPARE(text(board, "Label5"), QStringLiteral("0"));
+    QVERIFY(brokenInvariant(s, board).isEmpty());
+}
+
+void TestLifecycle::verdicts_data()
+{
+    QTest::addColumn<int>("ones");
+    QTest::addColumn<int>("wins1");
+    QTest::addColumn<int>("wins2");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("shown1");
+    QTest::addColumn<QString>("shown2");
+    const QString won = QStringLiteral("Выиграл"), lost = QStringLiteral("Продул"), draw = QStringLiteral("Ничья");
+    QTest::newRow("66:66") << 66 << 2 << 5 << draw << draw << "2" << "5";
+    QTest::newRow("65:67") << 65 << 2 << 5 << lost << won << "2" << "6";
+    QTest::newRow("67:65") << 67 << 2 << 5 << won << lost << "3" << "5";
+    QTest::newRow("132:0 at the largest count") << 132 << 2147483647 << 0 << won << lost << "2147483647" << "0";
+    QTest::newRow("0:132 at the largest count") << 0 << 0 << 32767 << lost << won << "0" << "32767";
+}
+
+// The verdict follows the owners of the boxes, not the box counters.
+void TestLifecycle::verdicts()
+{
+    QFETCH(int, ones);
+    QFETCH(int, wins1);
+    QFETCH(int, wins2);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, shown1);
+    QFETCH(QString, shown2);
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    Module1& s = t.app->state();
+    fillOwners(s, ones);
+    s.BoxCount1 = 132 - ones;  // disagreeing counters are not what counts
+    s.BoxCount2 = ones;
+    s.Wins1 = wins1;
+    s.Wins2 = int16_t(wins2);
+    board->setEnabled(false);
+    t.app->showScore();
+    Score* score = t.app->score();
+    QCOMPARE(text(score, "Label6"), left);
+    QCOMPARE(text(score, "Label7"), right);
+    QCOMPARE(text(score, "Label4"), shown1);
+    QCOMPARE(text(score, "Label5"), shown2);
+    QTest::mouseClick(button(score, "Command1"), Qt::LeftButton);
+    QVERIFY(board->isEnabled());
+    QCOMPARE(text(board, "Label5"), shown1);
+    QCOMPARE(text(board, "Label6"), shown2);
+    QCOMPARE(ownedBoxCount(s.BoxOwner), 0);
+    QCOMPARE(s.GameMode, uint8_t(1));
+}
+
+void TestLifecycle::resultsDialogOnlyClosesByOk()
+{
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    fillOwners(t.app->state(), 70);
+    board->setEnabled(false);
+    t.app->showScore();
+    Score* score = t.app->score();
+    QTest::keyClick(score, Qt::Key_Escape);
+    score->close();
+    QTest::qWait(10);
+    QVERIFY(t.app->score() && score->isVisible());
+    QVERIFY(!board->isEnabled());
+    QCOMPARE(t.app->state().Wins1, 1);  // counted once, at the dialog's load
+}
+
+void TestLifecycle::aboutBox()
+{
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    playSome(board);
+    const Module1 before = t.app->state();
+    board->findChild<QAction*>(QStringLiteral("about"))->trigger();
+    Avtor* avtor = t.app->avtor();
+    QVERIFY(avtor && avtor->isVisible());
+    QVERIFY(!board->isEnabled());
+    QVERIFY(!board->menuBar()->isEnabled());
+    QVERIFY(!avtor->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().isNull());
+    clickLine1(board, line1Index(9, 9));
+    QTest::keyClick(avtor, Qt::Key_Escape);
+    avtor->close();
+    QVERIFY(t.app->avtor() && avtor->isVisible());
+    QCOMPARE(t.app->state().VLine, before.VLine);
+
+    QTest::mouseClick(button(avtor, "Command1"), Qt::LeftButton);
+    QTRY_VERIFY(!t.app->avtor());
+    QVERIFY(board->isEnabled());
+    QCOMPARE(t.app->state().VLine, before.VLine);
+    QCOMPARE(t.app->state().CurPlayer, before.CurPlayer);
+    QCOMPARE(t.app->state().BoxCount1 + t.app->state().BoxCount2, before.BoxCount1 + before.BoxCount2);
+    clickLine1(board, line1Index(9, 9));
+    QCOMPARE(t.app->state().VLine[9][9], kDrawn);
+    QVERIFY(t.messages->asked.empty());
+}
+
+void TestLifecycle::helpStartsTheViewerWhereTheFileIs()
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("tromel.hlp"))).open(QIODevice::WriteOnly);
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    board->findChild<QAction*>(QStringLiteral("whatgame"))->trigger();
+    QDir::setCurrent(old);
+    QCOMPARE(t.help->commands, QStringList({QStringLiteral("winhelp tromel.hlp")}));
+    QVERIFY(!t.app->helpWindow());
+    QVERIFY(board->isEnabled());
+}
+
+void TestLifecycle::helpFallsBackToTheGamesOwnHelp()
+{
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    // No help file here: the viewer is not started and the rules are shown instead.
+    board->findChild<QAction*>(QStringLiteral("whatgame"))->trigger();
+    QVERIFY(t.help->commands.isEmpty());
+    QVERIFY(t.app->helpWindow() && t.app->helpWindow()->isVisible());
+    const QString rules = t.app->helpWindow()->findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY(rules.contains(QStringLiteral("Другой игрок")));
+    QVERIFY(rules.contains(QStringLiteral("Компьютер")));
+    QVERIFY(rules.contains(QStringLiteral("TCP/IP")));
+    QVERIFY(rules.contains(QStringLiteral("132")));
+    // Asking again brings the same window forward.
+    HelpWindow* first = t.app->helpWindow();
+    board->findChild<QAction*>(QStringLiteral("whatgame"))->trigger();
+    QCOMPARE(t.app->helpWindow(), first);
+
+    // A viewer that cannot start falls back too.
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("tromel.hlp"))).open(QIODevice::WriteOnly);
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    t.app->helpWindow()->close();
+    QTRY_VERIFY(!t.app->helpWindow());
+    t.help->starts = false;
+    board->findChild<QAction*>(QStringLiteral("whatgame"))->trigger();
+    QDir::setCurrent(old);
+    QVERIFY(!t.help->commands.isEmpty());
+    QVERIFY(t.app->helpWindow() && t.app->helpWindow()->isVisible());
+}
+
+void TestLifecycle::russianButtons()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&russian);
+    auto question = QtMessageBox::build(nullptr, kSure, QStringLiteral("Выход"), MsgIcon::Question, MsgButtons::YesNo);
+    QCOMPARE(question->button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
+    QCOMPARE(question->button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Нет"));
+    QCOMPARE(question->icon(), QMessageBox::Question);
+    QCOMPARE(question->text(), kSure);
+    auto warning = QtMessageBox::build(nullptr, QStringLiteral("<b>x</b>"), QStringLiteral("Эй!"), MsgIcon::Exclamation,
+                                       MsgButtons::Ok);
+    QCOMPARE(warning->button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
+    QCOMPARE(warning->icon(), QMessageBox::Warning);
+    QCOMPARE(warning->textFormat(), Qt::PlainText);
+    QCoreApplication::removeTranslator(&russian);
+}
+
+QTEST_MAIN(TestLifecycle)
+#include "test_lifecycle.moc"
