@@ -1,6 +1,6 @@
 // Opens the two-player board, plays a few moves and saves a picture of the
 // screen: the README's screenshot, taken under Xvfb.
-//   xvfb-run -s "-screen 0 640x480x24" build/screenshot docs/board.png
+// scripts/screenshot runs it.
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,6 +10,15 @@ namespace tromel::look {
 
 QFont msSansSerif(double points, bool bold, bool italic)
 {
+    // Where the old bitmap face is missing, a face of Arial's widths keeps
+    // every caption inside its control.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
