@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "platform/Look.h"
+#include "platform/Twips.h"
 #include "results/Score.h"
 #include "support/TestApp.h"
 
@@ -39,6 +43,7 @@ private slots:
     void dotWithDrawnVerticalEdge();
     void bandOf59And60Twips();
     void anyMouseButtonDraws();
+    void doubleClickIsOneMove();
     void clicksThatHitNoEdgeChangeNothing();
     void disabledBoardTakesNothing();
 };
@@ -230,6 +235,39 @@ void TestBoard::anyMouseButtonDraws()
     clickTwips(f.board, h.x1 + 180, h.y1, Qt::MiddleButton);
     QCOMPARE(f.s().HLine[5][5], kDrawn);
     QCOMPARE(f.s().CurPlayer, uint8_t(1));
+}
+
+namespace {
+// A mouse event as the platform delivers it, at a pixel of the board's client area.
+void sendMouse(BoardWindow* board, QEvent::Type type, QPoint px, quint64 time)
+{
+    QMouseEvent e(type, px, board->view()->mapToGlobal(px), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    e.setTimestamp(time);
+    QCoreApplication::sendEvent(board->view(), &e);
+}
+}  // namespace
+
+// A double click delivers press, release, press, double click, release; the
+// second press is part of the double click and makes no move (no warning either).
+void TestBoard::doubleClickIsOneMove()
+{
+    Fixture f;
+    const QPoint px(Twips::toPixelsX(720), Twips::toPixelsY(660));
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    quint64 t = 100000;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        sendMouse(f.board, type, px, t += 50);
+    QCOMPARE(f.s().VLine[1][1], kDrawn);
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QVERIFY(f.t.messages->asked.empty());
+    // A third quick press counts again, as does a press after the interval.
+    sendMouse(f.board, QEvent::MouseButtonPress, px, t += 50);
+    QCOMPARE(f.t.messages->count(kWarning), 1);
+    sendMouse(f.board, QEvent::MouseButtonRelease, px, t += 50);
+    sendMouse(f.board, QEvent::MouseButtonPress, px, t += interval + 1);
+    QCOMPARE(f.t.messages->count(kWarning), 2);
 }
 
 void TestBoard::clicksThatHitNoEdgeChangeNothing()

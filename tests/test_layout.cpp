@@ -156,6 +156,12 @@ void TestLayout::windows()
         if (e.w->isWindow())
             QCOMPARE(e.w->windowTitle(), e.caption);
     }
+    for (QWidget* w : {static_cast<QWidget*>(t_.app->menu()), static_cast<QWidget*>(t_.app->board())}) {
+        const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(QColor(icon.pixel(16, 16)), look::kRed);
+        QCOMPARE(QColor(icon.pixel(0, 0)), look::kBlack);
+    }
     // The menu bar sits above the client area, which keeps its size.
     BoardWindow* board = t_.app->board();
     QCOMPARE(board->view()->geometry().top(), board->menuBar()->geometry().bottom() + 1);

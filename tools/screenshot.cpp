@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 
@@ -37,7 +36,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-256.png")));
     tromel::App app(std::make_unique<Silent>(), std::make_unique<tromel::Help>(), [] {});
     app.showMenu();
     app.openMode(tromel::Mode::TwoPlayers);

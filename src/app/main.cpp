@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "app/App.h"
 #include "platform/Help.h"
+#include "platform/Look.h"
 #include "platform/MessageBox.h"
 
 int main(int argc, char* argv[])
@@ -20,10 +20,7 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon.png"));
-    icon.addFile(QStringLiteral(":/icon-256.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(tromel::look::appIcon());
 
     tromel::App app(std::make_unique<tromel::QtMessageBox>(), std::make_unique<tromel::Help>(),
                     [] { QCoreApplication::exit(0); });

@@ -1,6 +1,8 @@
 #include "board/BoardView.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QPainter>
 
 #include "board/Module1.h"
@@ -96,15 +98,30 @@ void BoardView::paintEvent(QPaintEvent*)
     }
 }
 
+bool BoardView::secondPressOfDoubleClick(const QMouseEvent* event)
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool second = lastButton_ == event->button() &&
+                        event->timestamp() - lastPressTime_ < quint64(hints->mouseDoubleClickInterval()) &&
+                        (event->position() - lastPressPlace_).manhattanLength() <= hints->mouseDoubleClickDistance();
+    // A third press starts afresh, as the platform counts it.
+    lastButton_ = second ? Qt::NoButton : event->button();
+    lastPressTime_ = event->timestamp();
+    lastPressPlace_ = event->position();
+    return second;
+}
+
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    if (secondPressOfDoubleClick(event))
+        return;
     const QPointF t = Twips::toTwips(event->position());
     emit mouseDown(event->button(), event->modifiers(), t.x(), t.y());
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent*)
 {
-    // The second press of a double click is no new move.
+    // Already passed over as the second press.
 }
 
 }  // namespace tromel

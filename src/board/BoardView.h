@@ -37,6 +37,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The second press of a double click is no new move: the platform reports
+    // it as a double click, not as a button going down.
+    bool secondPressOfDoubleClick(const QMouseEvent* event);
+
+    Qt::MouseButton lastButton_ = Qt::NoButton;
+    quint64 lastPressTime_ = 0;
+    QPointF lastPressPlace_;
     std::array<QColor, kLine1Slots> line1_;
     std::array<QColor, kLine2Slots> line2_;
     std::array<QColor, kBoxes> shape1_;

@@ -62,6 +62,7 @@ BoardWindow::BoardWindow(App& app, Mode mode, const QString& caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFont(look::windowFont());
+    setWindowIcon(look::appIcon());
     build();
 }
 

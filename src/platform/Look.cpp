@@ -37,6 +37,14 @@ QFont arial(double points)
 
 QFont windowFont() { return msSansSerif(8.25); }
 
+QIcon appIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon.png"));
+    icon.addFile(QStringLiteral(":/icon-256.png"));
+    return icon;
+}
+
 void paintBlack(QWidget* w)
 {
     QPalette p = w->palette();

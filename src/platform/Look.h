@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -24,6 +25,9 @@ QFont msSansSerif(double points, bool bold = false, bool italic = false);
 QFont arial(double points);
 // The windows' own font, for every text without a font of its own.
 QFont windowFont();
+
+// The green square with a red dot, for the menu and the board windows.
+QIcon appIcon();
 
 void paintBlack(QWidget* w);
 
