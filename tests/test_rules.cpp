@@ -187,8 +187,8 @@ void TestRules::hitTest()
     QFETCH(double, y);
     QFETCH(QList<int>, vertical);
     QFETCH(QList<int>, horizontal);
-    const std::vector<int> v = line1Hits(x, y, 15);
-    const std::vector<int> h = line2Hits(x, y, 15);
+    const std::vector<int> v = edgeHits(EdgeKind::Vertical, x, y, 15);
+    const std::vector<int> h = edgeHits(EdgeKind::Horizontal, x, y, 15);
     QCOMPARE(QList<int>(v.begin(), v.end()), vertical);
     QCOMPARE(QList<int>(h.begin(), h.end()), horizontal);
 }

@@ -1,6 +1,5 @@
 #include "app/Avtor.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -10,12 +9,9 @@
 
 namespace tromel {
 
-Avtor::Avtor(App& app) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app)
+Avtor::Avtor(App& app) : OkDialog(Qt::Dialog | Qt::FramelessWindowHint), app_(app)
 {
     setObjectName(QStringLiteral("avtor"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    look::paintBlack(this);
-    setFont(look::windowFont());
     look::placeTwips(this, 0, 0, 2130, 3675);
 
     Image2 = new QLabel(this);
@@ -41,21 +37,7 @@ Avtor::Avtor(App& app) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
 void Avtor::Command1_Click()
 {
     app_.reenableBoard();
-    closing_ = true;
-    close();
-}
-
-void Avtor::closeEvent(QCloseEvent* event)
-{
-    if (closing_)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void Avtor::reject()
-{
-    // OK is the only way out.
+    closeByOk();
 }
 
 }  // namespace tromel

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: a picture, three credit lines and OK.
 
-#include <QDialog>
+#include "platform/OkDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -10,20 +10,15 @@ namespace tromel {
 
 class App;
 
-class Avtor : public QDialog {
+class Avtor : public OkDialog {
     Q_OBJECT
 public:
     explicit Avtor(App& app);
 
     void Command1_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     App& app_;
-    bool closing_ = false;
     QLabel* Image2;
     QLabel* Label1;
     QLabel* Label2;

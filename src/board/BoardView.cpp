@@ -45,6 +45,14 @@ void BoardView::setLine2Colour(int k, const QColor& colour)
     update();
 }
 
+void BoardView::setEdgeColour(EdgeKind kind, int k, const QColor& colour)
+{
+    if (kind == EdgeKind::Vertical)
+        setLine1Colour(k, colour);
+    else
+        setLine2Colour(k, colour);
+}
+
 void BoardView::setAllEdges(const QColor& colour)
 {
     for (int k : line1Indices())

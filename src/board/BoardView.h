@@ -20,6 +20,7 @@ public:
     QColor line2Colour(int k) const { return line2_[k]; }
     void setLine1Colour(int k, const QColor& colour);
     void setLine2Colour(int k, const QColor& colour);
+    void setEdgeColour(EdgeKind kind, int k, const QColor& colour);
     void setAllEdges(const QColor& colour);
 
     bool shape1Visible(int k) const { return shape1Visible_[k]; }

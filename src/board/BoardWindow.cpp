@@ -130,36 +130,28 @@ void BoardWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
     GameOver();
 }
 
-bool BoardWindow::drawEdgeAt(double X, double Y)
+void BoardWindow::drawEdgeAt(double X, double Y)
 {
-    const QString warning = QStringLiteral("Сюда нельзя ходить!");
-    const QString title = QStringLiteral("Эй!");
     bool drawn = false;
-    for (int k : line1Hits(X, Y, Twips::perPixelX())) {
-        view_->setLine1Colour(k, look::kGreen);
-        const Cell rc = line1Cell(k);
-        if (s.VLine[rc.row][rc.col] == kDrawn) {
-            app_.messages().warn(this, warning, title);
-            continue;
-        }
-        s.VLine[rc.row][rc.col] = kDrawn;
-        s.CurPlayer = otherPlayer(s.CurPlayer);
-        drawn = true;
-    }
+    for (int k : edgeHits(EdgeKind::Vertical, X, Y, Twips::perPixelX()))
+        drawn = drawHitEdge(EdgeKind::Vertical, k) || drawn;
     if (drawn)
-        return true;
-    for (int k : line2Hits(X, Y, Twips::perPixelY())) {
-        view_->setLine2Colour(k, look::kGreen);
-        const Cell rc = line2Cell(k);
-        if (s.HLine[rc.row][rc.col] == kDrawn) {
-            app_.messages().warn(this, warning, title);
-            continue;
-        }
-        s.HLine[rc.row][rc.col] = kDrawn;
-        s.CurPlayer = otherPlayer(s.CurPlayer);
-        drawn = true;
+        return;
+    for (int k : edgeHits(EdgeKind::Horizontal, X, Y, Twips::perPixelY()))
+        drawHitEdge(EdgeKind::Horizontal, k);
+}
+
+bool BoardWindow::drawHitEdge(EdgeKind kind, int k)
+{
+    view_->setEdgeColour(kind, k, look::kGreen);
+    int16_t& cell = edgeCell(s, kind, k);
+    if (cell == kDrawn) {
+        app_.messages().warn(this, QStringLiteral("Сюда нельзя ходить!"), QStringLiteral("Эй!"));
+        return false;
     }
-    return drawn;
+    cell = kDrawn;
+    s.CurPlayer = otherPlayer(s.CurPlayer);
+    return true;
 }
 
 void BoardWindow::showTurn()

@@ -47,8 +47,7 @@ protected:
 
     // Hit-tests the click and draws the edge it reaches: the vertical edges
     // first, the horizontal ones only if no vertical edge was drawn.
-    // Returns whether an edge was drawn.
-    bool drawEdgeAt(double X, double Y);
+    void drawEdgeAt(double X, double Y);
     // Shows whose turn it is in Label2.
     void showTurn();
 
@@ -80,6 +79,8 @@ protected:
 
 private:
     void build();
+    // One edge item in reach of a click: drawn if free, refused with the warning if not.
+    bool drawHitEdge(EdgeKind kind, int k);
     const Mode mode_;
 };
 

@@ -2,29 +2,28 @@
 
 namespace tromel {
 
+namespace {
+template <std::size_t N>
+std::array<int, N> validIndices(int slots, bool (*valid)(int))
+{
+    std::array<int, N> all{};
+    std::size_t n = 0;
+    for (int k = 0; k < slots; ++k)
+        if (valid(k))
+            all[n++] = k;
+    return all;
+}
+}  // namespace
+
 const std::array<int, kLine1Count>& line1Indices()
 {
-    static const std::array<int, kLine1Count> all = [] {
-        std::array<int, kLine1Count> a{};
-        int n = 0;
-        for (int k = 0; k < kLine1Slots; ++k)
-            if (isLine1Index(k))
-                a[n++] = k;
-        return a;
-    }();
+    static const auto all = validIndices<kLine1Count>(kLine1Slots, isLine1Index);
     return all;
 }
 
 const std::array<int, kLine2Count>& line2Indices()
 {
-    static const std::array<int, kLine2Count> all = [] {
-        std::array<int, kLine2Count> a{};
-        int n = 0;
-        for (int k = 0; k < kLine2Slots; ++k)
-            if (isLine2Index(k))
-                a[n++] = k;
-        return a;
-    }();
+    static const auto all = validIndices<kLine2Count>(kLine2Slots, isLine2Index);
     return all;
 }
 

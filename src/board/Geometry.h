@@ -69,6 +69,13 @@ constexpr Rect shape1Rect(int k)
 const std::array<int, kLine1Count>& line1Indices();
 const std::array<int, kLine2Count>& line2Indices();
 
+// The same for either kind of edge: Line1 for vertical, Line2 for horizontal.
+constexpr Cell edgeCell(EdgeKind kind, int k) { return kind == EdgeKind::Vertical ? line1Cell(k) : line2Cell(k); }
+constexpr Segment edgeSegment(EdgeKind kind, int k)
+{
+    return kind == EdgeKind::Vertical ? line1Segment(k) : line2Segment(k);
+}
+
 // The four border lines: Line4 top, Line3 bottom, Line5 left, Line6 right.
 constexpr Segment kLine4{kBoardLeft, kBoardTop, kBoardRight, kBoardTop};
 constexpr Segment kLine3{kBoardLeft, kBoardBottom, kBoardRight, kBoardBottom};

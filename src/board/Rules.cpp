@@ -73,27 +73,32 @@ BoxTotals countOwners(const OwnerGrid& owners)
     return t;
 }
 
-std::vector<int> line1Hits(double x, double y, double twipsPerPixelX)
+int16_t& edgeCell(Module1& s, EdgeKind kind, int k)
 {
-    std::vector<int> hits;
-    const double reach = 4 * twipsPerPixelX;
-    for (int k : line1Indices()) {
-        const Segment e = line1Segment(k);
-        if (y > e.y1 && y < e.y2 && x > e.x1 - reach && x < e.x2 + reach)
-            hits.push_back(k);
-    }
-    return hits;
+    const Cell rc = edgeCell(kind, k);
+    return kind == EdgeKind::Vertical ? s.VLine[rc.row][rc.col] : s.HLine[rc.row][rc.col];
 }
 
-std::vector<int> line2Hits(double x, double y, double twipsPerPixelY)
+std::vector<int> edgeHits(EdgeKind kind, double x, double y, double twipsPerPixelAcross)
 {
+    const bool vertical = kind == EdgeKind::Vertical;
+    const double along = vertical ? y : x;
+    const double across = vertical ? x : y;
+    const double reach = 4 * twipsPerPixelAcross;
     std::vector<int> hits;
-    const double reach = 4 * twipsPerPixelY;
-    for (int k : line2Indices()) {
-        const Segment e = line2Segment(k);
-        if (x > e.x1 && x < e.x2 && y > e.y1 - reach && y < e.y2 + reach)
+    auto test = [&](int k) {
+        const Segment e = edgeSegment(kind, k);
+        const double from = vertical ? e.y1 : e.x1, to = vertical ? e.y2 : e.x2;
+        const double at = vertical ? e.x1 : e.y1;
+        if (along > from && along < to && across > at - reach && across < at + reach)
             hits.push_back(k);
-    }
+    };
+    if (vertical)
+        for (int k : line1Indices())
+            test(k);
+    else
+        for (int k : line2Indices())
+            test(k);
     return hits;
 }
 

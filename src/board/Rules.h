@@ -43,9 +43,12 @@ void addWin(T& wins)
         ++wins;
 }
 
-// Items whose hit band contains (x, y), in increasing index order. The band
-// reaches four pixels to either side across the edge; along it the ends are strict.
-std::vector<int> line1Hits(double x, double y, double twipsPerPixelX);
-std::vector<int> line2Hits(double x, double y, double twipsPerPixelY);
+// The grid cell of an edge item: VLine for Line1, HLine for Line2.
+int16_t& edgeCell(Module1& s, EdgeKind kind, int k);
+
+// Edge items of one kind whose hit band contains (x, y), in increasing index
+// order. The band reaches four pixels to either side across the edge (pixels
+// across it: horizontal ones for vertical edges); along it the ends are strict.
+std::vector<int> edgeHits(EdgeKind kind, double x, double y, double twipsPerPixelAcross);
 
 }  // namespace tromel

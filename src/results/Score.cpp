@@ -1,6 +1,5 @@
 #include "results/Score.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -30,14 +29,11 @@ QString rightName(uint8_t mode)
 }  // namespace
 
 Score::Score(App& app)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : OkDialog(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       app_(app)
 {
     setObjectName(QStringLiteral("score"));
     setWindowTitle(QStringLiteral("Итак..."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    look::paintBlack(this);
-    setFont(look::windowFont());
     look::placeTwips(this, 0, 0, 3765, 2805);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -91,8 +87,7 @@ void Score::Command1_Click()
     if (BoardWindow* board = app_.boardOfMode())
         board->ResetBoard(ResetVariant::NextRound);
     app_.reenableBoard();
-    closing_ = true;
-    close();
+    closeByOk();
 }
 
 void Score::paintEvent(QPaintEvent*)
@@ -105,20 +100,6 @@ void Score::paintEvent(QPaintEvent*)
     const int radius = Twips::toPixelsX(200);
     p.drawRoundedRect(QRectF(outline).adjusted(2, 2, -2, -2), radius, radius);
     p.drawLine(Twips::toPixels(1920, 480), Twips::toPixels(1920, 2040));
-}
-
-void Score::closeEvent(QCloseEvent* event)
-{
-    // OK is the only way out.
-    if (closing_)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void Score::reject()
-{
-    // Escape does not dismiss the results.
 }
 
 }  // namespace tromel

@@ -2,7 +2,7 @@
 // The round results: who won the round, the rounds won so far, and the OK
 // that starts the next round.
 
-#include <QDialog>
+#include "platform/OkDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ namespace tromel {
 
 class App;
 
-class Score : public QDialog {
+class Score : public OkDialog {
     Q_OBJECT
 public:
     explicit Score(App& app);
@@ -20,14 +20,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void Form_Load();
 
     App& app_;
-    bool closing_ = false;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
