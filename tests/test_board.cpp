@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "platform/Look.h"
@@ -46,6 +47,7 @@ private slots:
     void doubleClickIsOneMove();
     void clicksThatHitNoEdgeChangeNothing();
     void disabledBoardTakesNothing();
+    void randomUserActionsKeepTheInvariants();
 };
 
 // Every edge once, in a shuffled order that is the same on every machine.
@@ -309,6 +311,61 @@ void TestBoard::disabledBoardTakesNothing()
     f.board->close();
     QVERIFY(f.board->isVisible());
     QVERIFY(f.t.messages->asked.empty());
+}
+
+// Thousands of clicks anywhere with any button, mixed with the menu commands
+// and the dialogs' OK, answered at random: the board stays consistent.
+void TestBoard::randomUserActionsKeepTheInvariants()
+{
+    Fixture f;
+    std::mt19937 gen(7);
+    auto roll = [&](int n) { return int(gen() % unsigned(n)); };
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    int rounds = 0;
+    for (int step = 0; step < 6000; ++step) {
+        f.t.messages->answers = {roll(2) ? MsgAnswer::Yes : MsgAnswer::No};
+        if (Score* score = f.t.app->score()) {
+            ++rounds;
+            QTest::mouseClick(score->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (f.t.app->avtor()) {
+            QTest::mouseClick(f.t.app->avtor()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else {
+            const int pick = roll(1000);
+            if (pick == 0) {
+                f.board->findChild<QAction*>(QStringLiteral("new1"))->trigger();
+            } else if (pick < 6) {
+                f.board->findChild<QAction*>(QStringLiteral("about"))->trigger();
+            } else if (pick < 12) {
+                f.t.messages->answers = {MsgAnswer::No};
+                f.board->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+            } else if (pick < 400) {
+                // Anywhere in the window.
+                clickTwips(f.board, roll(6330), roll(5055), buttons[roll(3)]);
+            } else {
+                // Near a free edge, off its middle by up to 5 pixels either way.
+                std::vector<EdgeClick> free;
+                for (const EdgeClick& e : shuffledEdges(1))
+                    if (edgeCell(f.s(), e.vertical ? EdgeKind::Vertical : EdgeKind::Horizontal, e.k) == kFree)
+                        free.push_back(e);
+                const EdgeClick e = free[roll(int(free.size()))];
+                const Segment seg = edgeSegment(e.vertical ? EdgeKind::Vertical : EdgeKind::Horizontal, e.k);
+                clickTwips(f.board, (seg.x1 + seg.x2) / 2 + roll(151) - 75, (seg.y1 + seg.y2) / 2 + roll(151) - 75,
+                           buttons[roll(3)]);
+            }
+        }
+        QCoreApplication::processEvents();
+        const QString broken = brokenInvariant(f.s(), f.board);
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(broken)));
+        QCOMPARE(f.board->isEnabled(), !f.t.app->score() && !f.t.app->avtor());
+        if (!f.t.app->score()) {  // the dialog counts the round; the board shows it after OK
+            QCOMPARE(text(f.board, "Label5"), QString::number(f.s().Wins1));
+            QCOMPARE(text(f.board, "Label6"), QString::number(f.s().Wins2));
+        }
+    }
+    QVERIFY(f.board->isVisible());
+    QVERIFY(rounds >= 3);
+    QCOMPARE(f.t.programEnds, 0);
 }
 
 QTEST_MAIN(TestBoard)
