@@ -66,17 +66,12 @@ void App::closeMenu()
 
 bool App::openMode(Mode mode)
 {
-    BoardWindow* next = nullptr;
-    switch (mode) {
-    case Mode::TwoPlayers:
-        next = new MainT(*this);
-        break;
-    default:
+    if (mode != Mode::TwoPlayers)
         return false;
-    }
+    // The mode is set before the window exists: everything it opens reads it.
     state_.GameMode = static_cast<uint8_t>(mode);
     delete board_;
-    board_ = next;
+    board_ = new MainT(*this);
     board_->Form_Load();
     board_->show();
     look::centre(board_);
