@@ -52,16 +52,16 @@ private slots:
 
 // Every edge once, in a shuffled order that is the same on every machine.
 struct EdgeClick {
-    bool vertical;
+    EdgeKind kind;
     int k;
 };
 std::vector<EdgeClick> shuffledEdges(unsigned seed)
 {
     std::vector<EdgeClick> all;
     for (int k : line1Indices())
-        all.push_back({true, k});
+        all.push_back({EdgeKind::Vertical, k});
     for (int k : line2Indices())
-        all.push_back({false, k});
+        all.push_back({EdgeKind::Horizontal, k});
     std::mt19937 gen(seed);
     for (size_t i = all.size() - 1; i > 0; --i)
         std::swap(all[i], all[gen() % (i + 1)]);
@@ -82,10 +82,7 @@ void TestBoard::wholeRoundsThroughTheWindow()
         f.t.messages->asked.clear();
         int clicks = 0;
         for (const EdgeClick& e : shuffledEdges(round)) {
-            if (e.vertical)
-                clickLine1(f.board, e.k);
-            else
-                clickLine2(f.board, e.k);
+            clickEdge(f.board, e.kind, e.k);
             ++clicks;
             const QString broken = brokenInvariant(f.s(), f.board);
             if (!broken.isEmpty())
@@ -345,10 +342,10 @@ void TestBoard::randomUserActionsKeepTheInvariants()
                 // Near a free edge, off its middle by up to 5 pixels either way.
                 std::vector<EdgeClick> free;
                 for (const EdgeClick& e : shuffledEdges(1))
-                    if (edgeCell(f.s(), e.vertical ? EdgeKind::Vertical : EdgeKind::Horizontal, e.k) == kFree)
+                    if (edgeCell(f.s(), e.kind, e.k) == kFree)
                         free.push_back(e);
                 const EdgeClick e = free[roll(int(free.size()))];
-                const Segment seg = edgeSegment(e.vertical ? EdgeKind::Vertical : EdgeKind::Horizontal, e.k);
+                const Segment seg = edgeSegment(e.kind, e.k);
                 clickTwips(f.board, (seg.x1 + seg.x2) / 2 + roll(151) - 75, (seg.y1 + seg.y2) / 2 + roll(151) - 75,
                            buttons[roll(3)]);
             }

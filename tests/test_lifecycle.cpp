@@ -42,6 +42,14 @@ void playSome(BoardWindow* board)
     clickLine1(board, line1Index(6, 6));
 }
 
+// The two answers to a confirmation, as a data table.
+void yesOrNo()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
 void fillOwners(Module1& s, int ones)
 {
     for (int k = 0; k < kBoxes; ++k) {
@@ -114,12 +122,7 @@ void TestLifecycle::menuCloseBoxEndsTheProgram()
     QVERIFY(t.app->menu() == nullptr || !t.app->menu()->isVisible());
 }
 
-void TestLifecycle::newGame_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
-}
+void TestLifecycle::newGame_data() { yesOrNo(); }
 
 void TestLifecycle::newGame()
 {
@@ -203,12 +206,7 @@ void TestLifecycle::leaveToMenu()
     QCOMPARE(t.programEnds, 0);
 }
 
-void TestLifecycle::quit_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
-}
+void TestLifecycle::quit_data() { yesOrNo(); }
 
 void TestLifecycle::quit()
 {

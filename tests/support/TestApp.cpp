@@ -56,16 +56,10 @@ void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button)
     QTest::mouseClick(target, button, {}, target->mapFrom(board->view(), px));
 }
 
-void clickLine1(BoardWindow* board, int k)
+void clickEdge(BoardWindow* board, EdgeKind kind, int k)
 {
-    const Segment e = line1Segment(k);
-    clickTwips(board, e.x1, (e.y1 + e.y2) / 2);
-}
-
-void clickLine2(BoardWindow* board, int k)
-{
-    const Segment e = line2Segment(k);
-    clickTwips(board, (e.x1 + e.x2) / 2, e.y1);
+    const Segment e = edgeSegment(kind, k);
+    clickTwips(board, (e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2);
 }
 
 QString text(const QWidget* window, const char* labelName)

@@ -57,8 +57,9 @@ struct TestApp {
 // A press and release of a mouse button at a twip position of the board's client area.
 void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 // The middle of an edge item.
-void clickLine1(BoardWindow* board, int k);
-void clickLine2(BoardWindow* board, int k);
+void clickEdge(BoardWindow* board, EdgeKind kind, int k);
+inline void clickLine1(BoardWindow* board, int k) { clickEdge(board, EdgeKind::Vertical, k); }
+inline void clickLine2(BoardWindow* board, int k) { clickEdge(board, EdgeKind::Horizontal, k); }
 
 QString text(const QWidget* window, const char* labelName);
 
