@@ -62,7 +62,8 @@ void fillOwners(Module1& s, int ones)
 class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
-    void menuChoosesTheTwoPlayerBoard();
+    void menuChoosesABoard_data();
+    void menuChoosesABoard();
     void menuButtonsWithoutAWindowYet();
     void menuCloseBoxEndsTheProgram();
     void newGame_data();
@@ -81,8 +82,20 @@ private slots:
     void russianButtons();
 };
 
-void TestLifecycle::menuChoosesTheTwoPlayerBoard()
+void TestLifecycle::menuChoosesABoard_data()
 {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Другой игрок") << "Command1" << 1 << "MainT";
+    QTest::newRow("Компьютер") << "Command2" << 2 << "MainC";
+}
+
+void TestLifecycle::menuChoosesABoard()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, mode);
+    QFETCH(QString, window);
     TestApp t;
     t.app->showMenu();
     Mode1* menu = t.app->menu();
@@ -92,9 +105,10 @@ void TestLifecycle::menuChoosesTheTwoPlayerBoard()
     QCOMPARE(t.app->state().GameMode, uint8_t(0));
     QVERIFY(!t.app->board());
 
-    QTest::mouseClick(button(menu, "Command1"), Qt::LeftButton);
-    QCOMPARE(t.app->state().GameMode, uint8_t(1));
+    QTest::mouseClick(menu->findChild<QPushButton*>(choice), Qt::LeftButton);
+    QCOMPARE(t.app->state().GameMode, uint8_t(mode));
     QVERIFY(t.app->board() && t.app->board()->isVisible());
+    QCOMPARE(t.app->board()->objectName(), window);
     QTRY_VERIFY(!t.app->menu());
     QCOMPARE(t.app->state().CurPlayer, uint8_t(1));
     QCOMPARE(text(t.app->board(), "Label5"), QStringLiteral("0"));
@@ -103,10 +117,10 @@ void TestLifecycle::menuChoosesTheTwoPlayerBoard()
 
 void TestLifecycle::menuButtonsWithoutAWindowYet()
 {
-    // Until their windows exist the computer and network buttons leave the menu up.
+    // Until its window exists the network button leaves the menu up.
     TestApp t;
     t.app->showMenu();
-    for (const char* name : {"Command2", "Command4"}) {
+    for (const char* name : {"Command4"}) {
         QTest::mouseClick(button(t.app->menu(), name), Qt::LeftButton);
         QVERIFY(t.app->menu() && t.app->menu()->isVisible());
         QVERIFY(!t.app->board());

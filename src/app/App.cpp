@@ -9,6 +9,7 @@
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
 #include "board/MainT.h"
+#include "computer/MainC.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -66,12 +67,15 @@ void App::closeMenu()
 
 bool App::openMode(Mode mode)
 {
-    if (mode != Mode::TwoPlayers)
+    if (mode != Mode::TwoPlayers && mode != Mode::Computer)
         return false;
     // The mode is set before the window exists: everything it opens reads it.
     state_.GameMode = static_cast<uint8_t>(mode);
     delete board_;
-    board_ = new MainT(*this);
+    if (mode == Mode::Computer)
+        board_ = new MainC(*this);
+    else
+        board_ = new MainT(*this);
     board_->Form_Load();
     board_->show();
     look::centre(board_);

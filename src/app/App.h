@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "board/Module1.h"
+#include "platform/Random.h"
 
 namespace tromel {
 
@@ -30,6 +31,7 @@ public:
 
     Module1& state() { return state_; }
     MessageBox& messages() { return *messages_; }
+    Random& random() { return random_; }
 
     // The game menu, created anew each time it is shown.
     void showMenu();
@@ -60,6 +62,7 @@ public:
 
 private:
     Module1 state_;
+    Random random_;
     std::unique_ptr<MessageBox> messages_;
     std::unique_ptr<Help> help_;
     std::function<void()> endProgram_;

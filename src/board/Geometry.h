@@ -71,6 +71,10 @@ const std::array<int, kLine2Count>& line2Indices();
 
 // The same for either kind of edge: Line1 for vertical, Line2 for horizontal.
 constexpr Cell edgeCell(EdgeKind kind, int k) { return kind == EdgeKind::Vertical ? line1Cell(k) : line2Cell(k); }
+constexpr int edgeIndex(EdgeKind kind, Cell rc)
+{
+    return kind == EdgeKind::Vertical ? line1Index(rc.row, rc.col) : line2Index(rc.row, rc.col);
+}
 constexpr Segment edgeSegment(EdgeKind kind, int k)
 {
     return kind == EdgeKind::Vertical ? line1Segment(k) : line2Segment(k);

@@ -1,0 +1,179 @@
+#include "computer/Mozgi.h"
+
+namespace tromel {
+
+namespace {
+
+int drawnSides(const VGrid& v, const HGrid& h, int r, int c)
+{
+    return (v[r][c] == kDrawn) + (v[r][c - 1] == kDrawn) + (h[r][c] == kDrawn) + (h[r - 1][c] == kDrawn);
+}
+
+// The free side of a box with exactly three drawn sides.
+Edge freeSide(const VGrid& v, const HGrid& h, int r, int c)
+{
+    if (h[r - 1][c] != kDrawn)
+        return {EdgeKind::Horizontal, {r - 1, c}};
+    if (h[r][c] != kDrawn)
+        return {EdgeKind::Horizontal, {r, c}};
+    if (v[r][c - 1] != kDrawn)
+        return {EdgeKind::Vertical, {r, c - 1}};
+    return {EdgeKind::Vertical, {r, c}};
+}
+
+int16_t& cellOf(VGrid& v, HGrid& h, const Edge& e)
+{
+    return e.kind == EdgeKind::Vertical ? v[e.cell.row][e.cell.col] : h[e.cell.row][e.cell.col];
+}
+
+// The forced capture after one edge, as a closure. Drawing the free side of a
+// three-sided box can give a third side only to the box across that side, so
+// following those neighbours reaches the same final set of drawn edges as
+// repeated whole-board passes, at the cost of the chain instead of one board
+// scan per pass. The grids are drawn into and restored after each candidate.
+class ForcedCapture {
+public:
+    ForcedCapture(VGrid& v, HGrid& h) : v_(v), h_(h)
+    {
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kCols; ++c)
+                if (drawnSides(v_, h_, r, c) == 3)
+                    alreadyOpen_.push_back({r, c});
+    }
+
+    // The number of edges the capture draws after the candidate.
+    int16_t given(const Edge& candidate)
+    {
+        draw(candidate);
+        pending_ = alreadyOpen_;
+        pushBoxesBeside(candidate);
+        int16_t count = 0;
+        while (!pending_.empty()) {
+            const Cell box = pending_.back();
+            pending_.pop_back();
+            if (drawnSides(v_, h_, box.row, box.col) != 3)
+                continue;
+            const Edge side = freeSide(v_, h_, box.row, box.col);
+            draw(side);
+            ++count;
+            pushBoxesBeside(side);
+        }
+        for (int16_t* cell : drawn_)
+            *cell = kFree;
+        drawn_.clear();
+        return count;
+    }
+
+private:
+    void draw(const Edge& e)
+    {
+        int16_t& cell = cellOf(v_, h_, e);
+        cell = kDrawn;
+        drawn_.push_back(&cell);
+    }
+
+    void pushBoxesBeside(const Edge& e)
+    {
+        const int r = e.cell.row;
+        const int c = e.cell.col;
+        if (e.kind == EdgeKind::Vertical) {
+            pushBox(r, c);
+            pushBox(r, c + 1);
+        } else {
+            pushBox(r, c);
+            pushBox(r + 1, c);
+        }
+    }
+
+    void pushBox(int r, int c)
+    {
+        if (r >= 1 && r <= kRows && c >= 1 && c <= kCols)
+            pending_.push_back({r, c});
+    }
+
+    VGrid& v_;
+    HGrid& h_;
+    std::vector<Cell> alreadyOpen_;
+    std::vector<Cell> pending_;
+    std::vector<int16_t*> drawn_;
+};
+
+}  // namespace
+
+ScanResult MozgiScan(const VGrid& v, const HGrid& h)
+{
+    ScanResult found;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            if (drawnSides(v, h, r, c) != 3)
+                continue;
+            const Edge side = freeSide(v, h, r, c);
+            (side.kind == EdgeKind::Horizontal ? found.horizontal : found.vertical) = side.cell;
+        }
+    }
+    return found;
+}
+
+std::vector<Edge> MozgiTake(VGrid& v, HGrid& h)
+{
+    std::vector<Edge> drawn;
+    for (;;) {
+        const ScanResult found = MozgiScan(v, h);
+        const bool any = found.horizontal.row != 0 || found.vertical.row != 0;
+        if (found.horizontal.row != 0) {
+            h[found.horizontal.row][found.horizontal.col] = kDrawn;
+            drawn.push_back({EdgeKind::Horizontal, found.horizontal});
+        }
+        if (found.vertical.row != 0) {
+            v[found.vertical.row][found.vertical.col] = kDrawn;
+            drawn.push_back({EdgeKind::Vertical, found.vertical});
+        }
+        if (!any)
+            return drawn;
+    }
+}
+
+std::vector<MoveScore> evaluateMoves(const VGrid& v, const HGrid& h)
+{
+    VGrid vWork = v;
+    HGrid hWork = h;
+    ForcedCapture capture(vWork, hWork);
+    std::vector<MoveScore> moves;
+    moves.reserve(kLine1Count + kLine2Count);
+    for (int r = 0; r <= 12; ++r)
+        for (int c = 0; c <= 12; ++c)
+            if (v[r][c] == kFree)
+                moves.push_back({1, uint8_t(c), uint8_t(r), capture.given({EdgeKind::Vertical, {r, c}})});
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 0; c <= 13; ++c)
+            if (h[r][c] == kFree)
+                moves.push_back({2, uint8_t(c), uint8_t(r), capture.given({EdgeKind::Horizontal, {r, c}})});
+    return moves;
+}
+
+std::optional<Edge> chooseMove(const std::vector<MoveScore>& moves, double u)
+{
+    if (moves.empty())
+        return std::nullopt;
+    int16_t least = moves.front().Given;
+    for (const MoveScore& m : moves)
+        if (m.Given < least)
+            least = m.Given;
+    std::vector<const MoveScore*> best;
+    for (const MoveScore& m : moves)
+        if (m.Given == least)
+            best.push_back(&m);
+    const auto pick = static_cast<size_t>(static_cast<double>(best.size()) * u);
+    const MoveScore& chosen = *best[pick < best.size() ? pick : best.size() - 1];
+    return Edge{chosen.Kind == 1 ? EdgeKind::Vertical : EdgeKind::Horizontal, {chosen.Row, chosen.Col}};
+}
+
+std::optional<Edge> MozgiPass(VGrid& v, HGrid& h, double u)
+{
+    const std::optional<Edge> chosen = chooseMove(evaluateMoves(v, h), u);
+    if (chosen)
+        cellOf(v, h, *chosen) = kDrawn;
+    return chosen;
+}
+
+}  // namespace tromel
