@@ -13,6 +13,8 @@ MsgAnswer ScriptedMessageBox::show(QWidget*, const QString& text, const QString&
                                    MsgButtons buttons)
 {
     asked.push_back({text, title, icon, buttons});
+    if (whileOpen)
+        whileOpen(asked.back());
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     if (answers.empty()) {

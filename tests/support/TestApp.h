@@ -4,6 +4,7 @@
 // board's invariants.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     std::deque<MsgAnswer> answers;
     std::vector<AskedBox> asked;
+    // Runs while a box is "open", as a modal box would run the event loop.
+    std::function<void(const AskedBox&)> whileOpen;
     int unanswered = 0;  // questions asked with an empty script
 
     int count(const QString& text) const;

@@ -1,0 +1,94 @@
+#include "support/Positions.h"
+
+#include <algorithm>
+
+#include "board/Rules.h"
+
+namespace tromel::positions {
+
+namespace {
+int16_t& cell(Grids& g, const Edge& e)
+{
+    return e.kind == EdgeKind::Vertical ? g.v[e.cell.row][e.cell.col] : g.h[e.cell.row][e.cell.col];
+}
+
+std::vector<Edge> innerEdges()
+{
+    std::vector<Edge> all;
+    for (int k : line1Indices())
+        all.push_back({EdgeKind::Vertical, line1Cell(k)});
+    for (int k : line2Indices())
+        all.push_back({EdgeKind::Horizontal, line2Cell(k)});
+    return all;
+}
+}  // namespace
+
+Grids empty()
+{
+    Grids g;
+    resetEdges(g.v, g.h);
+    return g;
+}
+
+void draw(Grids& g, const std::vector<Edge>& edges)
+{
+    for (const Edge& e : edges)
+        cell(g, e) = kDrawn;
+}
+
+Edge between(Cell a, Cell b)
+{
+    if (a.row == b.row)
+        return {EdgeKind::Vertical, {a.row, std::min(a.col, b.col)}};
+    return {EdgeKind::Horizontal, {std::min(a.row, b.row), a.col}};
+}
+
+Grids ring()
+{
+    // Along the top row, then snaking down and up the columns 12..2 in rows
+    // 2..11, then up column 1 back to the start.
+    std::vector<Cell> order;
+    for (int c = 1; c <= kCols; ++c)
+        order.push_back({1, c});
+    for (int c = kCols; c >= 2; --c) {
+        const bool down = (kCols - c) % 2 == 0;
+        for (int i = 0; i < kRows - 1; ++i)
+            order.push_back({down ? 2 + i : kRows - i, c});
+    }
+    for (int r = kRows; r >= 2; --r)
+        order.push_back({r, 1});
+
+    Grids g = empty();
+    draw(g, innerEdges());
+    for (size_t i = 0; i < order.size(); ++i)
+        cell(g, between(order[i], order[(i + 1) % order.size()])) = kFree;
+    return g;
+}
+
+Grids safeMoves(unsigned seed, int count)
+{
+    std::mt19937 rng(seed);
+    Grids g = empty();
+    for (int drawn = 0; drawn < count; ++drawn) {
+        std::vector<Edge> safe;
+        for (const MoveScore& m : evaluateMoves(g.v, g.h))
+            if (m.Given == 0)
+                safe.push_back({m.Kind == 1 ? EdgeKind::Vertical : EdgeKind::Horizontal, {m.Row, m.Col}});
+        if (safe.empty())
+            break;
+        cell(g, safe[rng() % safe.size()]) = kDrawn;
+    }
+    return g;
+}
+
+Grids scattered(std::mt19937& rng, double drawnShare)
+{
+    Grids g = empty();
+    std::bernoulli_distribution drawn(drawnShare);
+    for (const Edge& e : innerEdges())
+        if (drawn(rng))
+            cell(g, e) = kDrawn;
+    return g;
+}
+
+}  // namespace tromel::positions

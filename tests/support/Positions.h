@@ -1,0 +1,32 @@
+#pragma once
+// Board positions for the computer's tests and benchmarks.
+
+#include <random>
+#include <vector>
+
+#include "board/Module1.h"
+#include "computer/Mozgi.h"
+
+namespace tromel::positions {
+
+struct Grids {
+    VGrid v;
+    HGrid h;
+};
+
+// Every inner edge free.
+Grids empty();
+void draw(Grids& g, const std::vector<Edge>& edges);
+// The edge between two neighbouring boxes.
+Edge between(Cell a, Cell b);
+// One ring through all 132 boxes: only the edges between the ring's
+// neighbours are free, so every box has two free sides and any edge drawn
+// hands the whole ring to the opponent.
+Grids ring();
+// Up to the given number of safe edges drawn at random (edges that leave no
+// box with three sides); fewer when no safe edge is left.
+Grids safeMoves(unsigned seed, int count);
+// Each inner edge drawn with the given probability.
+Grids scattered(std::mt19937& rng, double drawnShare);
+
+}  // namespace tromel::positions

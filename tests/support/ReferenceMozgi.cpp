@@ -1,0 +1,98 @@
+#include "support/ReferenceMozgi.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace tromel::reference {
+
+namespace {
+struct FreeEdge {
+    uint8_t Col = 0;
+    uint8_t Row = 0;
+};
+
+// One forced capture on the working copies: passes until one finds nothing.
+int16_t forcedCapture(VGrid& vWork, HGrid& hWork)
+{
+    int16_t horizontal = 0, vertical = 0;
+    for (;;) {
+        const ScanResult found = MozgiScan(vWork, hWork);
+        const bool h = found.horizontal.row != 0 || found.horizontal.col != 0;
+        const bool v = found.vertical.row != 0 || found.vertical.col != 0;
+        if (h) {
+            hWork[found.horizontal.row][found.horizontal.col] = -1;
+            ++horizontal;
+        }
+        if (v) {
+            vWork[found.vertical.row][found.vertical.col] = -1;
+            ++vertical;
+        }
+        if (!h && !v)
+            return int16_t(vertical + horizontal);
+    }
+}
+}  // namespace
+
+Choice mozgiPass(const VGrid& v, const HGrid& h, double u)
+{
+    VGrid vWork = v;
+    HGrid hWork = h;
+    FreeEdge FreeVList[201] = {};
+    FreeEdge FreeHList[201] = {};
+    MoveScore MoveList[401] = {};
+    MoveScore BestList[401] = {};
+
+    int n = 0;
+    for (int row = 0; row <= 12; ++row)
+        for (int col = 0; col <= 12; ++col)
+            if (v[row][col] == 0)
+                FreeVList[++n] = {uint8_t(col), uint8_t(row)};
+    n = 0;
+    for (int row = 0; row <= 11; ++row)
+        for (int col = 0; col <= 13; ++col)
+            if (h[row][col] == 0)
+                FreeHList[++n] = {uint8_t(col), uint8_t(row)};
+
+    uint8_t count = 0;
+    for (int k = 1; k <= 200; ++k) {
+        const FreeEdge e = FreeVList[k];
+        if (e.Col == 0 && e.Row == 0)
+            break;
+        vWork[e.Row][e.Col] = -1;
+        MoveList[++count] = {1, e.Col, e.Row, forcedCapture(vWork, hWork)};
+        vWork = v;
+        hWork = h;
+    }
+    for (int k = 1; k <= 200; ++k) {
+        const FreeEdge e = FreeHList[k];
+        if (e.Col == 0 && e.Row == 0)
+            break;
+        hWork[e.Row][e.Col] = -1;
+        MoveList[++count] = {2, e.Col, e.Row, forcedCapture(vWork, hWork)};
+        vWork = v;
+        hWork = h;
+    }
+
+    const MoveScore end{};
+    int16_t m = MoveList[1].Given;
+    for (int k = 2; k <= 400 && !(MoveList[k] == end); ++k)
+        if (MoveList[k].Given < m)
+            m = MoveList[k].Given;
+    n = 0;
+    for (int k = 1; k <= 400 && !(MoveList[k] == end); ++k)
+        if (MoveList[k].Given == m)
+            BestList[++n] = MoveList[k];
+    const int r = int(std::floor(n * u)) + 1;
+
+    Choice result;
+    for (int k = 1; k <= count; ++k)
+        result.moves.push_back(MoveList[k]);
+    const MoveScore chosen = BestList[r];
+    if (chosen.Kind == 1)
+        result.chosen = Edge{EdgeKind::Vertical, {chosen.Row, chosen.Col}};
+    else if (chosen.Kind == 2)
+        result.chosen = Edge{EdgeKind::Horizontal, {chosen.Row, chosen.Col}};
+    return result;
+}
+
+}  // namespace tromel::reference

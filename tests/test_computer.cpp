@@ -1,0 +1,452 @@
+// The computer opponent: the capture pass, the move choice against its plain
+// reference form, and whole turns and rounds through the window.
+
+#include <set>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Mode1.h"
+#include "board/BoardView.h"
+#include "computer/MainC.h"
+#include "platform/Look.h"
+#include "platform/Random.h"
+#include "results/Score.h"
+#include "support/Positions.h"
+#include "support/ReferenceMozgi.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+namespace pos = tromel::positions;
+
+namespace {
+const QString kRoundOver = QStringLiteral("Раунд закончен!");
+constexpr auto V = EdgeKind::Vertical;
+constexpr auto H = EdgeKind::Horizontal;
+
+Edge v(int r, int c) { return {V, {r, c}}; }
+Edge h(int r, int c) { return {H, {r, c}}; }
+
+int16_t givenOf(const std::vector<MoveScore>& moves, const Edge& e)
+{
+    for (const MoveScore& m : moves)
+        if (m.Kind == uint8_t(e.kind) && m.Row == e.cell.row && m.Col == e.cell.col)
+            return m.Given;
+    return -1;
+}
+
+// The chain (3, 4), (3, 5), (3, 6) with its tops and bottoms drawn.
+const std::vector<Edge> kChainOfThree = {h(2, 4), h(2, 5), h(2, 6), h(3, 4), h(3, 5), h(3, 6)};
+// The eight outer sides of the block (5, 5), (5, 6), (6, 5), (6, 6), and its inner edges.
+const std::vector<Edge> kBlockOutside = {h(4, 5), h(4, 6), h(6, 5), h(6, 6), v(5, 4), v(6, 4), v(5, 6), v(6, 6)};
+const std::vector<Edge> kBlockInside = {v(5, 5), v(6, 5), h(5, 5), h(5, 6)};
+
+struct Fixture {
+    Fixture()
+    {
+        t.app->showMenu();
+        QTest::mouseClick(t.app->menu()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        board = qobject_cast<MainC*>(t.app->board());
+        QTRY_VERIFY(!board->timer()->isActive());  // the first tick has passed
+        t.app->random().seed(7);
+    }
+    Module1& s() { return t.app->state(); }
+
+    // Puts a position on the board as if it had been played: its complete
+    // boxes owned by player 1 for the first `ones` of them in marker order,
+    // by player 2 after that.
+    void setPosition(const pos::Grids& g, int ones = kBoxes)
+    {
+        s().VLine = g.v;
+        s().HLine = g.h;
+        for (int k : line1Indices())
+            board->view()->setLine1Colour(k, s().VLine[line1Cell(k).row][line1Cell(k).col] ? look::kGreen : look::kNavy);
+        for (int k : line2Indices())
+            board->view()->setLine2Colour(k, s().HLine[line2Cell(k).row][line2Cell(k).col] ? look::kGreen : look::kNavy);
+        for (int k = 0; k < kBoxes; ++k) {
+            const Cell b = shape1Cell(k);
+            if (!boxComplete(s().VLine, s().HLine, b.row, b.col))
+                continue;
+            const bool first = ones-- > 0;
+            s().BoxOwner[b.row][b.col] = first ? 1 : 2;
+            ++(first ? s().BoxCount1 : s().BoxCount2);
+            board->view()->showShape1(k, first ? look::kRed : look::kMagenta);
+        }
+        board->findChild<QLabel*>(QStringLiteral("Label8"))->setText(QString::number(s().BoxCount1));
+        board->findChild<QLabel*>(QStringLiteral("Label7"))->setText(QString::number(s().BoxCount2));
+        s().CurPlayer = 1;
+    }
+
+    void clickEdge(const Edge& e) { test::clickEdge(board, e.kind, edgeIndex(e.kind, e.cell)); }
+    void waitForTheComputer() { QTRY_VERIFY_WITH_TIMEOUT(!board->timer()->isActive(), 5000); }
+    bool drawn(const Edge& e) const
+    {
+        const Module1& st = t.app->state();
+        return (e.kind == V ? st.VLine[e.cell.row][e.cell.col] : st.HLine[e.cell.row][e.cell.col]) == kDrawn;
+    }
+    bool pictureShown(const char* name) const
+    {
+        return board->findChild<QLabel*>(QString::fromLatin1(name))->isVisibleTo(board);
+    }
+
+    TestApp t;
+    MainC* board = nullptr;
+};
+
+pos::Grids withEdges(const std::vector<Edge>& edges)
+{
+    pos::Grids g = pos::empty();
+    pos::draw(g, edges);
+    return g;
+}
+
+// Every edge that changed from free to drawn between two positions.
+std::vector<Edge> newEdges(const Module1& before, const Module1& after)
+{
+    std::vector<Edge> added;
+    for (int k : line1Indices()) {
+        const Cell c = line1Cell(k);
+        if (before.VLine[c.row][c.col] == kFree && after.VLine[c.row][c.col] == kDrawn)
+            added.push_back({V, c});
+    }
+    for (int k : line2Indices()) {
+        const Cell c = line2Cell(k);
+        if (before.HLine[c.row][c.col] == kFree && after.HLine[c.row][c.col] == kDrawn)
+            added.push_back({H, c});
+    }
+    return added;
+}
+}  // namespace
+
+class TestComputer : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyBoard();
+    void closedBlockAndOpenChain();
+    void fastFormAgreesWithTheReference();
+    void tiesAreUniform();
+    void nothingLeftToDraw();
+    void scanKeepsTheLastBoxOfEachKind();
+    void takeFollowsChainsAndSideEffects();
+
+    void firstTickMakesNoMove();
+    void handOverAndIgnoredClicks();
+    void humanKeepsTheTurnAfterABoxOrAWarning();
+    void chainOpenedByTheHumanIsTakenWhole();
+    void boxCompletedAsASideEffectIsClaimed();
+    void computerTakesTheLastBoxes();
+    void wholeRoundsAgainstTheComputer();
+};
+
+void TestComputer::emptyBoard()
+{
+    const pos::Grids g = pos::empty();
+    const std::vector<MoveScore> moves = evaluateMoves(g.v, g.h);
+    QCOMPARE(int(moves.size()), 241);
+    const std::set<std::pair<int, std::pair<int, int>>> cornerSides = {
+        {1, {1, 1}}, {2, {1, 1}}, {1, {1, 11}}, {2, {1, 12}}, {1, {11, 1}}, {2, {10, 1}}, {1, {11, 11}}, {2, {10, 12}}};
+    std::vector<MoveScore> safe;
+    for (const MoveScore& m : moves) {
+        const bool corner = cornerSides.count({m.Kind, {m.Row, m.Col}}) == 1;
+        QCOMPARE(m.Given, int16_t(corner ? 1 : 0));
+        if (!corner)
+            safe.push_back(m);
+    }
+    QCOMPARE(int(safe.size()), 233);
+    // n equal parts of [0, 1) pick each of the n safe edges once, in list order.
+    for (size_t i = 0; i < safe.size(); ++i) {
+        const std::optional<Edge> e = chooseMove(moves, (i + 0.5) / double(safe.size()));
+        QVERIFY(e);
+        QCOMPARE(int(e->kind), int(safe[i].Kind));
+        QCOMPARE(e->cell, (Cell{safe[i].Row, safe[i].Col}));
+    }
+}
+
+void TestComputer::closedBlockAndOpenChain()
+{
+    pos::Grids block = withEdges(kBlockOutside);
+    const std::vector<MoveScore> blockMoves = evaluateMoves(block.v, block.h);
+    for (const Edge& e : kBlockInside)
+        QCOMPARE(givenOf(blockMoves, e), int16_t(3));
+
+    pos::Grids chain = withEdges(kChainOfThree);
+    const std::vector<MoveScore> chainMoves = evaluateMoves(chain.v, chain.h);
+    for (int c : {3, 4, 5, 6})
+        QCOMPARE(givenOf(chainMoves, v(3, c)), int16_t(3));
+
+    // A ring through every box: any edge hands over the other 131.
+    const pos::Grids ring = pos::ring();
+    const std::vector<MoveScore> ringMoves = evaluateMoves(ring.v, ring.h);
+    QCOMPARE(int(ringMoves.size()), 132);
+    for (const MoveScore& m : ringMoves)
+        QCOMPARE(m.Given, int16_t(131));
+}
+
+void TestComputer::fastFormAgreesWithTheReference()
+{
+    std::mt19937 rng(2026);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    for (int i = 0; i < 600; ++i) {
+        pos::Grids g = pos::scattered(rng, share(rng));
+        if (i % 2)  // as in play, where the computer has taken every box it can
+            MozgiTake(g.v, g.h);
+        const double u = share(rng);
+        const reference::Choice expected = reference::mozgiPass(g.v, g.h, u);
+        const std::vector<MoveScore> moves = evaluateMoves(g.v, g.h);
+        QVERIFY2(moves == expected.moves, qPrintable(QStringLiteral("position %1").arg(i)));
+        QVERIFY2(chooseMove(moves, u) == expected.chosen, qPrintable(QStringLiteral("position %1").arg(i)));
+    }
+}
+
+void TestComputer::tiesAreUniform()
+{
+    // Two safe edges among edges that give boxes away.
+    const std::vector<MoveScore> moves = {{1, 3, 2, 2}, {1, 5, 2, 0}, {2, 4, 7, 1}, {2, 6, 9, 0}};
+    Random random;
+    random.seed(12345);
+    int first = 0;
+    const int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+        const std::optional<Edge> e = chooseMove(moves, random.next());
+        QVERIFY(e == v(2, 5) || e == h(9, 6));
+        first += e == v(2, 5);
+    }
+    // Half of them each, within five standard deviations (about 350).
+    QVERIFY2(std::abs(first - draws / 2) < 360, qPrintable(QString::number(first)));
+}
+
+void TestComputer::nothingLeftToDraw()
+{
+    pos::Grids full = pos::ring();
+    for (auto& row : full.v)
+        row.fill(kDrawn);
+    for (auto& row : full.h)
+        row.fill(kDrawn);
+    const pos::Grids before = full;
+    QVERIFY(evaluateMoves(full.v, full.h).empty());
+    QVERIFY(!MozgiPass(full.v, full.h, 0.5));
+    QVERIFY(full.v == before.v && full.h == before.h);
+}
+
+void TestComputer::scanKeepsTheLastBoxOfEachKind()
+{
+    // Boxes (2, 3) and (7, 8), each missing its bottom, and (4, 4) missing its right side.
+    pos::Grids g = withEdges({v(2, 2), v(2, 3), h(1, 3), v(7, 7), v(7, 8), h(6, 8), v(4, 3), h(3, 4), h(4, 4)});
+    const ScanResult first = MozgiScan(g.v, g.h);
+    QCOMPARE(first.horizontal, (Cell{7, 8}));
+    QCOMPARE(first.vertical, (Cell{4, 4}));
+    const std::vector<Edge> taken = MozgiTake(g.v, g.h);
+    QCOMPARE(taken, (std::vector<Edge>{h(7, 8), v(4, 4), h(2, 3)}));
+    const ScanResult none = MozgiScan(g.v, g.h);
+    QCOMPARE(none.horizontal, (Cell{0, 0}));
+    QCOMPARE(none.vertical, (Cell{0, 0}));
+}
+
+void TestComputer::takeFollowsChainsAndSideEffects()
+{
+    // The chain opened at its left end: three passes, one edge each.
+    pos::Grids chain = withEdges(kChainOfThree);
+    pos::draw(chain, {v(3, 3)});
+    QCOMPARE(MozgiTake(chain.v, chain.h), (std::vector<Edge>{v(3, 4), v(3, 5), v(3, 6)}));
+
+    // Three-sided boxes on both sides of one vertical edge: it is drawn once.
+    pos::Grids pair = withEdges({h(7, 3), h(8, 3), v(8, 2), h(7, 4), h(8, 4), v(8, 4)});
+    QCOMPARE(MozgiTake(pair.v, pair.h), (std::vector<Edge>{v(8, 3)}));
+
+    // One pass draws A's top and B's left, the two missing sides of (5, 5).
+    pos::Grids side = withEdges({h(6, 5), v(6, 4), v(6, 5), h(4, 6), v(5, 6), h(5, 6), v(5, 4), h(4, 5)});
+    QCOMPARE(MozgiTake(side.v, side.h), (std::vector<Edge>{h(5, 5), v(5, 5)}));
+    for (const Cell box : {Cell{6, 5}, Cell{5, 6}, Cell{5, 5}})
+        QVERIFY(boxComplete(side.v, side.h, box.row, box.col));
+}
+
+void TestComputer::firstTickMakesNoMove()
+{
+    Fixture f;
+    QCOMPARE(f.s().CompTurn, kFalse);
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+    QVERIFY(f.pictureShown("Image2") && !f.pictureShown("Image1"));
+    const pos::Grids empty = pos::empty();
+    QVERIFY(f.s().VLine == empty.v && f.s().HLine == empty.h);
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+    // No draw was made: the generator is where the seed put it.
+    Random fresh;
+    fresh.seed(7);
+    QCOMPARE(f.t.app->random().next(), fresh.next());
+}
+
+void TestComputer::handOverAndIgnoredClicks()
+{
+    Fixture f;
+    f.clickEdge(v(6, 6));
+    // The handler only hands over; the turn itself waits for the tick.
+    QCOMPARE(f.s().CurPlayer, uint8_t(2));
+    QCOMPARE(f.s().CompTurn, kTrue);
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Комп"));
+    QVERIFY(f.pictureShown("Image1") && !f.pictureShown("Image2"));
+    QVERIFY(f.board->timer()->isActive());
+    const Module1 pending = f.s();
+    f.clickEdge(v(2, 2));
+    f.clickEdge(v(6, 6));
+    QCOMPARE(f.t.messages->asked.size(), size_t(0));
+    QVERIFY(f.s().VLine == pending.VLine && f.s().HLine == pending.HLine);
+
+    f.waitForTheComputer();
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+    QVERIFY(f.pictureShown("Image2") && !f.pictureShown("Image1"));
+    QCOMPARE(newEdges(pending, f.s()).size(), size_t(1));
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+    // Exactly one number was drawn for the choice.
+    Random fresh;
+    fresh.seed(7);
+    fresh.next();
+    QCOMPARE(f.t.app->random().next(), fresh.next());
+}
+
+void TestComputer::humanKeepsTheTurnAfterABoxOrAWarning()
+{
+    Fixture f;
+    f.setPosition(withEdges({v(1, 1)}));
+    f.clickEdge(h(1, 1));  // closes the corner box (1, 1)
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QCOMPARE(f.s().BoxCount1, int16_t(1));
+    QVERIFY(!f.board->timer()->isActive());
+    QCOMPARE(f.s().CompTurn, kFalse);
+
+    f.clickEdge(v(1, 1));  // already drawn
+    QCOMPARE(f.t.messages->count(QStringLiteral("Сюда нельзя ходить!")), 1);
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QVERIFY(!f.board->timer()->isActive());
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+}
+
+void TestComputer::chainOpenedByTheHumanIsTakenWhole()
+{
+    Fixture f;
+    f.setPosition(withEdges(kChainOfThree));
+    const Module1 before = f.s();
+    f.clickEdge(v(3, 3));
+    f.waitForTheComputer();
+    for (const Edge& e : {v(3, 4), v(3, 5), v(3, 6)})
+        QVERIFY(f.drawn(e));
+    for (int c : {4, 5, 6}) {
+        QCOMPARE(f.s().BoxOwner[3][c], uint8_t(2));
+        QCOMPARE(f.board->view()->shape1Colour(shape1Index(3, c)), look::kMagenta);
+    }
+    QCOMPARE(f.s().BoxCount2, int16_t(3));
+    QCOMPARE(text(f.board, "Label7"), QStringLiteral("3"));
+    // The human's edge, the three taken and one more that completes nothing.
+    QCOMPARE(newEdges(before, f.s()).size(), size_t(5));
+    QCOMPARE(ownedBoxCount(f.s().BoxOwner), 3);
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+}
+
+void TestComputer::boxCompletedAsASideEffectIsClaimed()
+{
+    Fixture f;
+    f.setPosition(withEdges({h(6, 5), v(6, 4), v(6, 5), h(4, 6), v(5, 6), h(5, 6), v(5, 4), h(4, 5)}));
+    f.clickEdge(v(1, 6));  // gives nothing away
+    f.waitForTheComputer();
+    for (const Cell box : {Cell{6, 5}, Cell{5, 6}, Cell{5, 5}})
+        QCOMPARE(f.s().BoxOwner[box.row][box.col], uint8_t(2));
+    QCOMPARE(f.s().BoxCount2, int16_t(3));
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+}
+
+void TestComputer::computerTakesTheLastBoxes()
+{
+    Fixture f;
+    // Everything drawn and owned but the inside of the 2 × 2 block.
+    pos::Grids g = pos::empty();
+    for (auto& row : g.v)
+        row.fill(kDrawn);
+    for (auto& row : g.h)
+        row.fill(kDrawn);
+    for (const Edge& e : kBlockInside)
+        (e.kind == V ? g.v[e.cell.row][e.cell.col] : g.h[e.cell.row][e.cell.col]) = kFree;
+    f.setPosition(g, 70);
+    QCOMPARE(ownedBoxCount(f.s().BoxOwner), 128);
+
+    // Ticks while the round-end message is open start no second turn: the
+    // timer's own (Qt does not re-enter a timer that is still in its slot)
+    // and one delivered by hand.
+    bool timerRanWhileOpen = false;
+    f.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.text != kRoundOver || f.t.messages->count(kRoundOver) > 1)
+            return;
+        timerRanWhileOpen = f.board->timer()->isActive();
+        QTest::qWait(30);
+        f.board->Mozgi_Timer();
+    };
+    f.clickEdge(kBlockInside.front());
+    f.waitForTheComputer();
+    QVERIFY(timerRanWhileOpen);
+    QCOMPARE(f.t.messages->count(kRoundOver), 1);
+    QCOMPARE(f.s().BoxCount2, int16_t(58 + 4));
+    QCOMPARE(f.s().CurPlayer, uint8_t(1));
+    QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+    QVERIFY(!f.board->isEnabled());
+    Score* score = f.t.app->score();
+    QVERIFY(score && score->isVisible());
+    QCOMPARE(text(score, "Label3"), QStringLiteral("Комп"));
+    QCOMPARE(text(score, "Label6"), QStringLiteral("Выиграл"));  // 70 : 62
+    // One draw although nothing was left to choose from.
+    Random fresh;
+    fresh.seed(7);
+    fresh.next();
+    QCOMPARE(f.t.app->random().next(), fresh.next());
+}
+
+void TestComputer::wholeRoundsAgainstTheComputer()
+{
+    Fixture f;
+    for (int round = 1; round <= 2; ++round) {
+        while (!f.t.app->score()) {
+            // The human draws the first free edge.
+            Edge first;
+            for (const MoveScore& m : evaluateMoves(f.s().VLine, f.s().HLine)) {
+                first = {m.Kind == 1 ? V : H, {m.Row, m.Col}};
+                break;
+            }
+            f.clickEdge(first);
+            QVERIFY(f.drawn(first));
+            if (f.s().CurPlayer == 1)
+                continue;  // closed a box, or the round is over
+            Module1 taken = f.s();
+            f.waitForTheComputer();
+            // Every box it could take, and at most one edge beyond, completing nothing.
+            MozgiTake(taken.VLine, taken.HLine);
+            QVERIFY(newEdges(f.s(), taken).empty());
+            const std::vector<Edge> beyond = newEdges(taken, f.s());
+            QVERIFY(beyond.size() <= 1);
+            for (const Edge& e : beyond) {
+                const std::vector<Cell> beside = e.kind == V ? std::vector<Cell>{{e.cell.row, e.cell.col}, {e.cell.row, e.cell.col + 1}}
+                                                             : std::vector<Cell>{{e.cell.row, e.cell.col}, {e.cell.row + 1, e.cell.col}};
+                for (const Cell& b : beside)
+                    if (b.row >= 1 && b.row <= kRows && b.col >= 1 && b.col <= kCols)
+                        QVERIFY(!boxComplete(f.s().VLine, f.s().HLine, b.row, b.col));
+            }
+            QCOMPARE(f.s().CurPlayer, uint8_t(1));
+            QCOMPARE(text(f.board, "Label2"), QStringLiteral("Игрок 1"));
+            const QString broken = brokenInvariant(f.s(), f.board);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        }
+        QCOMPARE(f.t.messages->count(kRoundOver), round);
+        Score* score = f.t.app->score();
+        QCOMPARE(text(score, "Label3"), QStringLiteral("Комп"));
+        QCOMPARE(ownedBoxCount(f.s().BoxOwner), kBoxes);
+        QTest::mouseClick(score->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTRY_VERIFY(!f.t.app->score());
+        QVERIFY(f.board->isEnabled());
+        QCOMPARE(f.s().CurPlayer, uint8_t(1));
+        QCOMPARE(f.s().Wins1 + f.s().Wins2, round);
+    }
+}
+
+QTEST_MAIN(TestComputer)
+#include "test_computer.moc"
