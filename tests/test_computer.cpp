@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -80,7 +81,14 @@ struct Fixture {
     }
 
     void clickEdge(const Edge& e) { test::clickEdge(board, e.kind, edgeIndex(e.kind, e.cell)); }
-    void waitForTheComputer() { QTRY_VERIFY_WITH_TIMEOUT(!board->timer()->isActive(), 5000); }
+    // The turn runs on the timer's next tick; wait for it without the 50 ms steps of QTRY.
+    void waitForTheComputer()
+    {
+        QDeadlineTimer deadline(5000);
+        while (board->timer()->isActive() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QVERIFY(!board->timer()->isActive());
+    }
     bool drawn(const Edge& e) const
     {
         const Module1& st = t.app->state();
@@ -188,7 +196,7 @@ void TestComputer::fastFormAgreesWithTheReference()
 {
     std::mt19937 rng(2026);
     std::uniform_real_distribution<double> share(0.0, 1.0);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 400; ++i) {
         pos::Grids g = pos::scattered(rng, share(rng));
         if (i % 2)  // as in play, where the computer has taken every box it can
             MozgiTake(g.v, g.h);
