@@ -1,5 +1,7 @@
 #include "computer/Mozgi.h"
 
+#include <array>
+
 namespace tromel {
 
 namespace {
@@ -45,22 +47,22 @@ public:
     int16_t given(const Edge& candidate)
     {
         draw(candidate);
-        pending_ = alreadyOpen_;
+        pendingCount_ = 0;
+        for (const Cell& box : alreadyOpen_)
+            pending_[pendingCount_++] = box;
         pushBoxesBeside(candidate);
         int16_t count = 0;
-        while (!pending_.empty()) {
-            const Cell box = pending_.back();
-            pending_.pop_back();
+        while (pendingCount_ > 0) {
+            const Cell box = pending_[--pendingCount_];
             if (drawnSides(v_, h_, box.row, box.col) != 3)
                 continue;
             const Edge side = freeSide(v_, h_, box.row, box.col);
             draw(side);
             ++count;
-            pushBoxesBeside(side);
+            pushBoxAcross(side, box);
         }
-        for (int16_t* cell : drawn_)
-            *cell = kFree;
-        drawn_.clear();
+        while (drawnCount_ > 0)
+            *drawn_[--drawnCount_] = kFree;
         return count;
     }
 
@@ -69,7 +71,7 @@ private:
     {
         int16_t& cell = cellOf(v_, h_, e);
         cell = kDrawn;
-        drawn_.push_back(&cell);
+        drawn_[drawnCount_++] = &cell;
     }
 
     void pushBoxesBeside(const Edge& e)
@@ -85,17 +87,34 @@ private:
         }
     }
 
+    // The box on the other side of an edge of this box, which is now complete.
+    void pushBoxAcross(const Edge& e, Cell box)
+    {
+        const int r = e.cell.row;
+        const int c = e.cell.col;
+        if (e.kind == EdgeKind::Vertical)
+            pushBox(r, box.col == c ? c + 1 : c);
+        else
+            pushBox(box.row == r ? r + 1 : r, c);
+    }
+
     void pushBox(int r, int c)
     {
         if (r >= 1 && r <= kRows && c >= 1 && c <= kCols)
-            pending_.push_back({r, c});
+            pending_[pendingCount_++] = {r, c};
     }
 
     VGrid& v_;
     HGrid& h_;
     std::vector<Cell> alreadyOpen_;
-    std::vector<Cell> pending_;
-    std::vector<int16_t*> drawn_;
+    // Each cell is drawn at most once and pushes at most two boxes. Sized for
+    // every cell of the grids, not only the inner edges, so that no grid can
+    // overrun them.
+    static constexpr int kCells = 13 * 13 + 12 * 14;
+    std::array<Cell, kBoxes + 2 * kCells> pending_;
+    int pendingCount_ = 0;
+    std::array<int16_t*, kCells> drawn_;
+    int drawnCount_ = 0;
 };
 
 }  // namespace
