@@ -103,10 +103,10 @@ void TestLifecycle::menuChoosesTheTwoPlayerBoard()
 
 void TestLifecycle::menuButtonsWithoutAWindowYet()
 {
-    // Until their windows exist the computer and network buttons leave the menu up.
+    // Until its window exists the computer button leaves the menu up.
     TestApp t;
     t.app->showMenu();
-    for (const char* name : {"Command2", "Command4"}) {
+    for (const char* name : {"Command2"}) {
         QTest::mouseClick(button(t.app->menu(), name), Qt::LeftButton);
         QVERIFY(t.app->menu() && t.app->menu()->isVisible());
         QVERIFY(!t.app->board());
