@@ -180,8 +180,8 @@ static void playRound(Pair& p, unsigned seed)
             continue;
         clickEdge(mover.board(), e.kind, e.k);
         const bool passed = mover.s().CurPlayer == 2;
-        QTRY_VERIFY_WITH_TIMEOUT(edgeCell(other.s(), e.kind, e.k) == kDrawn && (other.s().CurPlayer == 1) == passed,
-                                 kWait);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return edgeCell(other.s(), e.kind, e.k) == kDrawn && (other.s().CurPlayer == 1) == passed; }, kWait));
         QCOMPARE(text(mover.board(), "Label2"), passed ? kNet : kPlayer1);
         QCOMPARE(text(other.board(), "Label2"), passed ? kPlayer1 : kNet);
         for (Side* side : {&mover, &other}) {

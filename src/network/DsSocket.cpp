@@ -101,6 +101,8 @@ void DsSocket::setSocket(int16_t socketId)
 void DsSocket::adopt(QTcpSocket* socket)
 {
     linked_ = true;
+    // Moves are a few bytes each and a person waits for them.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &DsSocket::readChunk);
     connect(socket, &QTcpSocket::disconnected, this, &DsSocket::linkEnded);
     if (socket->bytesAvailable() > 0)
