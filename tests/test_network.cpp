@@ -5,6 +5,7 @@
 #include <random>
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +156,7 @@ class TestNetwork : public QObject {
 private slots:
     void wholeGameOverTheLink();
     void remoteBoardTakesOnlyItsTurn();
+    void linkEndWaitsForAnOpenMessageBox();
     void receiverTakesEveryMessageOnce_data();
     void receiverTakesEveryMessageOnce();
     void malformedInput_data();
@@ -298,6 +300,26 @@ void TestNetwork::remoteBoardTakesOnlyItsTurn()
     clickLine1(a.board(), line1Index(9, 9));
     QTRY_COMPARE_WITH_TIMEOUT(b.s().CurPlayer, uint8_t(1), kWait);
     QCOMPARE(drawnInnerEdges(b.s()), 3);
+}
+
+// A box open in a nested event loop must not return into a closed board.
+void TestNetwork::linkEndWaitsForAnOpenMessageBox()
+{
+    Pair p;
+    QVERIFY(p.linked);
+    QDialog box;  // stands in for a message box of a's board
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    p.b->t.messages->answers.push_back(MsgAnswer::Yes);
+    p.b->board()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.b->tcp(), kWait);
+    QTest::qWait(300);
+    QVERIFY(p.a->board() && p.a->board()->isVisible());
+    QCOMPARE(p.a->t.messages->count(kLinkClosed), 0);
+    box.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(p.a->t.messages->count(kLinkClosed), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.a->board() && !p.a->tcp(), kWait);
+    QVERIFY(p.a->t.app->menu() && p.a->t.app->menu()->isVisible());
 }
 
 void TestNetwork::receiverTakesEveryMessageOnce_data()

@@ -1,11 +1,13 @@
 #include "network/TCP.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "app/App.h"
 #include "network/DsSocket.h"
@@ -16,6 +18,8 @@
 namespace tromel {
 
 namespace {
+constexpr int kModalRetryMs = 100;
+
 template <typename W>
 W* placed(W* w, const char* name, int left, int top, int width, int height)
 {
@@ -161,6 +165,7 @@ void TCP::closeEvent(QCloseEvent* event)
 void TCP::openBoard(uint8_t firstPlayer)
 {
     app_.state().CurPlayer = firstPlayer;
+    inGame_ = true;
     hide();
     app_.showBoard(new MainI(app_));
 }
@@ -179,15 +184,23 @@ void TCP::dsSocket1_Receive(const QByteArray& ReceiveData)
         board->receive(ReceiveData);
 }
 
-void TCP::dsSocket1_Close(int16_t, const QString& ErrorDesc)
+void TCP::dsSocket1_Close(int16_t ErrorCode, const QString& ErrorDesc)
 {
-    auto* board = qobject_cast<MainI*>(app_.boardOfMode());
-    if (!board) {
+    if (!inGame_) {
         // The connection never stood: the attempt failed after Connect returned.
         app_.messages().error(this, ErrorDesc);
         roleState();
         return;
     }
+    // A message box of the board is open in a nested event loop; closing the
+    // board now would return that box into a window that is gone.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalRetryMs, this, [this, ErrorCode, ErrorDesc] { dsSocket1_Close(ErrorCode, ErrorDesc); });
+        return;
+    }
+    auto* board = qobject_cast<MainI*>(app_.boardOfMode());
+    if (!board)
+        return;
     app_.messages().show(board, QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
                          MsgButtons::Ok);
     app_.state().LinkClosed = kTrue;

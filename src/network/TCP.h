@@ -61,6 +61,7 @@ private:
     QPushButton* Command3;
     QPushButton* Command4;
     bool closing_ = false;
+    bool inGame_ = false;  // the link has stood and the board is open
 };
 
 }  // namespace tromel
