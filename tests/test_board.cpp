@@ -50,24 +50,6 @@ private slots:
     void randomUserActionsKeepTheInvariants();
 };
 
-// Every edge once, in a shuffled order that is the same on every machine.
-struct EdgeClick {
-    EdgeKind kind;
-    int k;
-};
-std::vector<EdgeClick> shuffledEdges(unsigned seed)
-{
-    std::vector<EdgeClick> all;
-    for (int k : line1Indices())
-        all.push_back({EdgeKind::Vertical, k});
-    for (int k : line2Indices())
-        all.push_back({EdgeKind::Horizontal, k});
-    std::mt19937 gen(seed);
-    for (size_t i = all.size() - 1; i > 0; --i)
-        std::swap(all[i], all[gen() % (i + 1)]);
-    return all;
-}
-
 // Plays two rounds by clicking all 241 edges and checks the board after
 // every click, the round end, the results and the next round.
 void TestBoard::wholeRoundsThroughTheWindow()

@@ -13,6 +13,7 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "platform/Look.h"
+#include "network/TCP.h"
 #include "platform/Twips.h"
 #include "results/Score.h"
 #include "support/TestApp.h"
@@ -49,12 +50,15 @@ void TestLayout::initTestCase()
     t_.app->showMenu();  // a second menu beside the board, for the table
     t_.app->showScore();
     t_.app->showAbout();
+    t_.app->openMode(Mode::Network);
 }
 
 QWidget* TestLayout::window(const QString& name)
 {
     if (name == QLatin1String("Mode1"))
         return t_.app->menu();
+    if (name == QLatin1String("TCP"))
+        return t_.app->tcp();
     if (name == QLatin1String("score"))
         return t_.app->score();
     if (name == QLatin1String("avtor"))
@@ -113,6 +117,17 @@ void TestLayout::controls_data()
     row("avtor", "Label2", 240, 2520, 1815, 255, QStringLiteral("Версия 1.0.0"), look::kGreen);
     row("avtor", "Label3", 240, 2760, 1815, 255, QStringLiteral("© 2026"), look::kGreen);
     row("avtor", "Command1", 360, 3120, 1455, 375, QStringLiteral("OK"), none);
+
+    row("TCP", "Option1", 240, 600, 375, 375, QString(), none);
+    row("TCP", "Frame1", 720, 240, 3975, 1095, QString(), none);
+    row("TCP", "Label1", 240, 240, 1815, 255, QStringLiteral("Имя хоста:"), none);
+    row("TCP", "Text1", 240, 480, 2175, 285, QString(), none);
+    row("TCP", "Command1", 2640, 360, 1095, 495, QStringLiteral("Соединить"), none);
+    row("TCP", "Option2", 240, 1800, 375, 375, QString(), none);
+    row("TCP", "Frame2", 720, 1560, 3975, 975, QString(), none);
+    row("TCP", "Command2", 240, 360, 3495, 375, QStringLiteral("Ждать сервер"), none, false);
+    row("TCP", "Command4", 720, 2880, 1575, 375, QStringLiteral("Отмена"), none);
+    row("TCP", "Command3", 3000, 2880, 1695, 375, QStringLiteral("Закрыть порт"), none);
 }
 
 void TestLayout::controls()
@@ -178,6 +193,17 @@ void TestLayout::windows()
     QVERIFY(!(sf & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowMaximizeButtonHint)));
     QVERIFY(t_.app->avtor()->windowFlags() & Qt::FramelessWindowHint);
+    // The network settings: a title bar without any box, left only by its buttons.
+    QWidget* tcp = t_.app->tcp();
+    QCOMPARE(tcp->size(), QSize(335, 231));
+    QCOMPARE(tcp->windowTitle(), QStringLiteral("Сетевые установки"));
+    QCOMPARE(tcp->minimumSize(), tcp->maximumSize());
+    const Qt::WindowFlags tf = tcp->windowFlags();
+    QVERIFY((tf & Qt::WindowTitleHint) && (tf & Qt::CustomizeWindowHint));
+    QVERIFY(!(tf & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowMaximizeButtonHint)));
+    tcp->close();
+    QVERIFY(tcp->isVisible());
 }
 
 void TestLayout::boardItems()

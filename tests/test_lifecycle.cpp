@@ -64,7 +64,6 @@ class TestLifecycle : public QObject {
 private slots:
     void menuChoosesABoard_data();
     void menuChoosesABoard();
-    void menuButtonsWithoutAWindowYet();
     void menuCloseBoxEndsTheProgram();
     void newGame_data();
     void newGame();
@@ -115,17 +114,6 @@ void TestLifecycle::menuChoosesABoard()
     QCOMPARE(t.programEnds, 0);
 }
 
-void TestLifecycle::menuButtonsWithoutAWindowYet()
-{
-    // Until its window exists the network button leaves the menu up.
-    TestApp t;
-    t.app->showMenu();
-    for (const char* name : {"Command4"}) {
-        QTest::mouseClick(button(t.app->menu(), name), Qt::LeftButton);
-        QVERIFY(t.app->menu() && t.app->menu()->isVisible());
-        QVERIFY(!t.app->board());
-    }
-}
 
 void TestLifecycle::menuCloseBoxEndsTheProgram()
 {

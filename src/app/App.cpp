@@ -10,6 +10,7 @@
 #include "app/Mode1.h"
 #include "board/MainT.h"
 #include "computer/MainC.h"
+#include "network/TCP.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -27,6 +28,8 @@ void keepAbove(QWidget* dialog, QWidget* owner)
     dialog->winId();
     owner->winId();
     dialog->windowHandle()->setTransientParent(owner->windowHandle());
+    // A board that goes while its dialog is up (its link ended) takes the dialog along.
+    QObject::connect(owner, &QObject::destroyed, dialog, &QObject::deleteLater);
 }
 }  // namespace
 
@@ -37,7 +40,7 @@ App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::
 
 App::~App()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, menu_})
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, menu_})
         delete w;
 }
 
@@ -46,6 +49,7 @@ BoardWindow* App::board() const { return board_; }
 Score* App::score() const { return score_; }
 Avtor* App::avtor() const { return avtor_; }
 HelpWindow* App::helpWindow() const { return helpWindow_; }
+TCP* App::tcp() const { return tcp_; }
 
 void App::showMenu()
 {
@@ -67,21 +71,33 @@ void App::closeMenu()
 
 bool App::openMode(Mode mode)
 {
-    if (mode != Mode::TwoPlayers && mode != Mode::Computer)
+    if (mode == Mode::None || mode == Mode::Modem)
         return false;
     // The mode is set before the window exists: everything it opens reads it.
     state_.GameMode = static_cast<uint8_t>(mode);
-    delete board_;
+    if (mode == Mode::Network) {
+        delete tcp_;
+        tcp_ = new TCP(*this);
+        tcp_->show();
+        look::centre(tcp_);
+        return true;
+    }
     if (mode == Mode::Computer)
-        board_ = new MainC(*this);
+        showBoard(new MainC(*this));
     else
-        board_ = new MainT(*this);
+        showBoard(new MainT(*this));
+    return true;
+}
+
+void App::showBoard(BoardWindow* board)
+{
+    delete board_;
+    board_ = board;
     board_->Form_Load();
     board_->show();
     look::centre(board_);
     board_->activateWindow();
     board_->Form_Activate();
-    return true;
 }
 
 BoardWindow* App::boardOfMode() const
@@ -136,7 +152,7 @@ void App::showHelp()
 
 void App::endProgram()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, menu_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, menu_}) {
         if (w) {
             w->hide();
             w->deleteLater();

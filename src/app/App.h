@@ -21,6 +21,7 @@ class HelpWindow;
 class MessageBox;
 class Mode1;
 class Score;
+class TCP;
 
 class App : public QObject {
     Q_OBJECT
@@ -42,9 +43,14 @@ public:
     // Returns false (and the menu stays) for a mode whose window this build lacks.
     bool openMode(Mode mode);
 
+    // Opens a board window, which becomes the only one: load, show, activation.
+    void showBoard(BoardWindow* board);
     BoardWindow* board() const;
     // The board window of the current GameMode, if it is open.
     BoardWindow* boardOfMode() const;
+
+    // The network settings window, while it lives (hidden during a game).
+    TCP* tcp() const;
 
     void showScore();
     Score* score() const;
@@ -68,6 +74,7 @@ private:
     std::function<void()> endProgram_;
     QPointer<Mode1> menu_;
     QPointer<BoardWindow> board_;
+    QPointer<TCP> tcp_;
     QPointer<Score> score_;
     QPointer<Avtor> avtor_;
     QPointer<HelpWindow> helpWindow_;

@@ -150,6 +150,7 @@ bool BoardWindow::drawHitEdge(EdgeKind kind, int k)
         return false;
     }
     cell = kDrawn;
+    edgeRecorded(kind, k);
     s.CurPlayer = otherPlayer(s.CurPlayer);
     return true;
 }
@@ -183,7 +184,7 @@ void BoardWindow::GameOver()
 
 void BoardWindow::ResetBoard(ResetVariant variant)
 {
-    resetBoardState(s, variant, true);
+    resetBoardState(s, variant, setsTurnOnLoad());
     Label8->setText(QStringLiteral("0"));
     Label7->setText(QStringLiteral("0"));
     Label2->setText(kPlayer1);

@@ -33,7 +33,7 @@ public:
 
     void Marker();
     void GameOver();
-    void ResetBoard(ResetVariant variant);
+    virtual void ResetBoard(ResetVariant variant);
 
     void new1_Click();
     void tomenu_Click();
@@ -44,6 +44,10 @@ public:
 protected:
     // The name of the second side: in the frames and after "Сейчас ходит:".
     virtual QString player2Name() const = 0;
+    // Whether the load gives player 1 the turn; a remote board's link has set it.
+    virtual bool setsTurnOnLoad() const { return true; }
+    // Runs when a click's edge has been recorded as drawn, before the turn passes.
+    virtual void edgeRecorded(EdgeKind, int) {}
 
     // Hit-tests the click and draws the edge it reaches: the vertical edges
     // first, the horizontal ones only if no vertical edge was drawn.

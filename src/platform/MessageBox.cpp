@@ -14,6 +14,11 @@ void MessageBox::warn(QWidget* parent, const QString& text, const QString& title
     show(parent, text, title, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
+void MessageBox::error(QWidget* parent, const QString& description)
+{
+    show(parent, description, QStringLiteral("Error"), MsgIcon::Critical, MsgButtons::Ok);
+}
+
 std::unique_ptr<QMessageBox> QtMessageBox::build(QWidget* parent, const QString& text, const QString& title,
                                                  MsgIcon icon, MsgButtons buttons)
 {

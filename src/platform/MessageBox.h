@@ -24,6 +24,8 @@ public:
     // "Вы уверены?" with a question mark, Yes and No; true only on Yes.
     bool confirm(QWidget* parent, const QString& title);
     void warn(QWidget* parent, const QString& text, const QString& title);
+    // A failure of a link step: its description under "Error", critical icon, OK.
+    void error(QWidget* parent, const QString& description);
 };
 
 // The real boxes, shown with exec().

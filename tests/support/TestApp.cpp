@@ -1,5 +1,7 @@
 #include "support/TestApp.h"
 
+#include <random>
+
 #include <QTest>
 
 #include "board/BoardView.h"
@@ -62,6 +64,19 @@ void clickEdge(BoardWindow* board, EdgeKind kind, int k)
 {
     const Segment e = edgeSegment(kind, k);
     clickTwips(board, (e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2);
+}
+
+std::vector<EdgeClick> shuffledEdges(unsigned seed)
+{
+    std::vector<EdgeClick> all;
+    for (int k : line1Indices())
+        all.push_back({EdgeKind::Vertical, k});
+    for (int k : line2Indices())
+        all.push_back({EdgeKind::Horizontal, k});
+    std::mt19937 gen(seed);
+    for (size_t i = all.size() - 1; i > 0; --i)
+        std::swap(all[i], all[gen() % (i + 1)]);
+    return all;
 }
 
 QString text(const QWidget* window, const char* labelName)

@@ -64,6 +64,13 @@ void clickEdge(BoardWindow* board, EdgeKind kind, int k);
 inline void clickLine1(BoardWindow* board, int k) { clickEdge(board, EdgeKind::Vertical, k); }
 inline void clickLine2(BoardWindow* board, int k) { clickEdge(board, EdgeKind::Horizontal, k); }
 
+// Every edge once, in a shuffled order that is the same on every machine.
+struct EdgeClick {
+    EdgeKind kind;
+    int k;
+};
+std::vector<EdgeClick> shuffledEdges(unsigned seed);
+
 QString text(const QWidget* window, const char* labelName);
 
 // Checks every invariant of the shared state and the board items; returns

@@ -1,0 +1,175 @@
+#include "network/DsSocket.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace tromel {
+
+DsSocket::DsSocket(QObject* parent) : QObject(parent)
+{
+    connectTimer_.setSingleShot(true);
+    connectTimer_.setInterval(kConnectTimeoutMs);
+    connect(&connectTimer_, &QTimer::timeout, this, [this] {
+        connectFailed(QAbstractSocket::SocketTimeoutError, QStringLiteral("Connection timed out"));
+    });
+}
+
+DsSocket::~DsSocket() { Close(); }
+
+quint16 DsSocket::storedPort()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("TROMEL_PORT").toUInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? static_cast<quint16>(port) : kDefaultPort;
+}
+
+QTcpSocket* DsSocket::newSocket()
+{
+    auto* socket = new QTcpSocket(this);
+    // What the receiver has not taken stays in the peer's queue, not in ours.
+    socket->setReadBufferSize(kReadChunk);
+    return socket;
+}
+
+QString DsSocket::Connect()
+{
+    Close();
+    socket_ = newSocket();
+    connect(socket_, &QTcpSocket::connected, this, [this] {
+        connectTimer_.stop();
+        adopt(socket_);
+        emit ConnectEvent();
+    });
+    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (!linked_)
+            connectFailed(static_cast<int16_t>(error), socket_->errorString());
+    });
+    connectTimer_.start();
+    socket_->connectToHost(RemoteHost, Port);
+    return {};
+}
+
+QString DsSocket::Listen()
+{
+    Close();
+    server_ = new QTcpServer(this);
+    // Any is both IPv4 and IPv6.
+    if (!server_->listen(QHostAddress::Any, Port)) {
+        const QString error = server_->errorString();
+        Close();
+        return error;
+    }
+    connect(server_, &QTcpServer::newConnection, this, &DsSocket::takeCallers);
+    return {};
+}
+
+void DsSocket::takeCallers()
+{
+    bool first = false;
+    while (QTcpSocket* caller = server_->nextPendingConnection()) {
+        if (accepted_ || socket_) {
+            drop(caller);
+            continue;
+        }
+        caller->setParent(this);
+        caller->setReadBufferSize(kReadChunk);
+        accepted_ = caller;
+        acceptedId_ = static_cast<int16_t>(caller->socketDescriptor() & 0x7fff);
+        first = true;
+    }
+    if (!first)
+        return;
+    // One game per wait: nobody else can join or disturb it.
+    server_->close();
+    emit AcceptEvent(acceptedId_);
+}
+
+void DsSocket::setSocket(int16_t socketId)
+{
+    if (!accepted_ || socketId != acceptedId_)
+        return;
+    QTcpSocket* caller = accepted_;
+    accepted_ = nullptr;
+    if (server_) {
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+    socket_ = caller;
+    adopt(caller);
+}
+
+void DsSocket::adopt(QTcpSocket* socket)
+{
+    linked_ = true;
+    // Moves are a few bytes each and a person waits for them.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &DsSocket::readChunk);
+    connect(socket, &QTcpSocket::disconnected, this, &DsSocket::linkEnded);
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &DsSocket::readChunk, Qt::QueuedConnection);
+}
+
+void DsSocket::readChunk()
+{
+    if (!socket_ || !linked_)
+        return;
+    const QByteArray data = socket_->read(kReadChunk);
+    if (data.isEmpty())
+        return;
+    emit ReceiveEvent(data);
+    // The rest waits for the next turn of the event loop, so the window stays responsive.
+    if (socket_ && socket_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &DsSocket::readChunk, Qt::QueuedConnection);
+}
+
+void DsSocket::Send(const QByteArray& text)
+{
+    if (socket_ && linked_)
+        socket_->write(text);
+}
+
+void DsSocket::connectFailed(int16_t code, const QString& description)
+{
+    Close();
+    emit CloseEvent(code, description);
+}
+
+void DsSocket::linkEnded()
+{
+    if (!linked_)
+        return;
+    // What arrived before the end still counts.
+    while (socket_ && linked_ && socket_->bytesAvailable() > 0)
+        readChunk();
+    if (!linked_)
+        return;
+    const int16_t code = static_cast<int16_t>(socket_->error());
+    const QString description = socket_->errorString();
+    Close();
+    emit CloseEvent(code, description);
+}
+
+void DsSocket::drop(QTcpSocket*& socket)
+{
+    if (!socket)
+        return;
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
+}
+
+void DsSocket::Close()
+{
+    connectTimer_.stop();
+    linked_ = false;
+    drop(socket_);
+    drop(accepted_);
+    if (server_) {
+        server_->close();
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+}
+
+}  // namespace tromel

@@ -1,0 +1,70 @@
+#pragma once
+// The socket component of the TCP/IP link: remote host, connect, listen,
+// Socket, send and close, with the events Connect, Accept, Receive and Close,
+// all delivered on the UI thread. One stored port serves both roles.
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace tromel {
+
+class DsSocket : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 7474;
+    // Longer than any working network takes to answer.
+    static constexpr int kConnectTimeoutMs = 30000;
+    // The most one Receive delivers; also all that is read ahead of the receiver.
+    static constexpr qint64 kReadChunk = 8192;
+
+    explicit DsSocket(QObject* parent);
+    ~DsSocket() override;
+
+    // The default port, or TROMEL_PORT where it names one.
+    static quint16 storedPort();
+
+    QString RemoteHost;
+    quint16 Port = storedPort();
+
+    // Each returns the description of an immediate failure, or an empty text.
+    // A connection that fails later is reported by the Close event.
+    QString Connect();
+    QString Listen();
+    // From the Accept event's SocketID on, sending, receiving and closing act
+    // on the accepted connection.
+    void setSocket(int16_t socketId);
+    void Send(const QByteArray& text);
+    // Ends the connection or the wait; raises no event.
+    void Close();
+
+signals:
+    void ConnectEvent();
+    void AcceptEvent(int16_t SocketID);
+    void ReceiveEvent(const QByteArray& ReceiveData);
+    void CloseEvent(int16_t ErrorCode, const QString& ErrorDesc);
+
+private:
+    QTcpSocket* newSocket();
+    void adopt(QTcpSocket* socket);
+    void takeCallers();
+    void readChunk();
+    void connectFailed(int16_t code, const QString& description);
+    void linkEnded();
+    static void drop(QTcpSocket*& socket);
+
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* socket_ = nullptr;    // the connection in use
+    QTcpSocket* accepted_ = nullptr;  // the caller, until the Socket property takes it
+    int16_t acceptedId_ = 0;
+    bool linked_ = false;
+    QTimer connectTimer_;
+};
+
+}  // namespace tromel

@@ -1,0 +1,134 @@
+#include "network/RemoteBoard.h"
+
+#include <utility>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "app/App.h"
+#include "board/BoardView.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+
+namespace tromel {
+
+RemoteBoard::RemoteBoard(App& app, Mode mode, const QString& caption) : BoardWindow(app, mode, caption)
+{
+    new1->setEnabled(false);
+}
+
+void RemoteBoard::Form_Load()
+{
+    s.LinkClosed = kFalse;
+    BoardWindow::Form_Load();
+    showTurn();
+    opensOddRounds_ = s.CurPlayer == 1;
+    roundsFinished_ = 0;
+}
+
+void RemoteBoard::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
+{
+    if (s.CurPlayer != 1)
+        return;
+    const bool wasBusy = std::exchange(busy_, true);
+    drawEdgeAt(X, Y);
+    Marker();
+    GameOver();
+    if (s.CurPlayer == 2)
+        send(net::kPass);
+    showTurn();
+    busy_ = wasBusy;
+    drain();
+}
+
+void RemoteBoard::edgeRecorded(EdgeKind kind, int k) { send(net::encodeEdge(kind, k)); }
+
+void RemoteBoard::ResetBoard(ResetVariant variant)
+{
+    BoardWindow::ResetBoard(variant);
+    if (variant != ResetVariant::NextRound)
+        return;
+    // Both sides count their finished rounds, so they agree without a message.
+    ++roundsFinished_;
+    const bool oddRound = roundsFinished_ % 2 == 0;
+    s.CurPlayer = oddRound == opensOddRounds_ ? 1 : 2;
+    showTurn();
+    // After the results dialog has gone: a held move may end this round too.
+    QMetaObject::invokeMethod(this, &RemoteBoard::drain, Qt::QueuedConnection);
+}
+
+void RemoteBoard::receive(const QByteArray& delivery)
+{
+    for (net::Message& m : reader_.feed({delivery.constData(), static_cast<std::size_t>(delivery.size())})) {
+        if (held_.size() < kMaxHeld)
+            held_.push_back(std::move(m));
+    }
+    drain();
+}
+
+bool RemoteBoard::roundFinished() const { return ownedBoxCount(s.BoxOwner) == kBoxes; }
+
+void RemoteBoard::drain()
+{
+    // A message box waits in a nested event loop; what arrives meanwhile queues behind it.
+    if (busy_)
+        return;
+    busy_ = true;
+    while (!held_.empty() && !roundFinished()) {
+        const net::Message m = std::move(held_.front());
+        held_.pop_front();
+        apply(m);
+    }
+    busy_ = false;
+}
+
+void RemoteBoard::apply(const net::Message& m)
+{
+    switch (m.kind) {
+    case net::MessageKind::Move:
+        ApplyRemoteMove(m.edge, m.column, m.row);
+        break;
+    case net::MessageKind::Pass:
+        ApplyRemotePass();
+        break;
+    case net::MessageKind::Text:
+        app_.messages().show(this, QString::fromUtf8(m.text.data(), static_cast<qsizetype>(m.text.size())),
+                             QStringLiteral("Вам сообщение!"), MsgIcon::None, MsgButtons::Ok);
+        break;
+    }
+}
+
+void RemoteBoard::ApplyRemoteMove(EdgeKind kind, int column, int row)
+{
+    if (!net::recordRemoteEdge(s, kind, column, row))
+        return;
+    view_->setEdgeColour(kind, kind == EdgeKind::Vertical ? line1Index(row, column) : line2Index(row, column),
+                         look::kGreen);
+    s.CurPlayer = 1;
+    Marker();
+    GameOver();
+    // The remote side keeps the turn until its "$P".
+    s.CurPlayer = 2;
+}
+
+void RemoteBoard::ApplyRemotePass()
+{
+    s.CurPlayer = 1;
+    showTurn();
+}
+
+void RemoteBoard::closeEvent(QCloseEvent* event)
+{
+    // After the link has ended the window goes without a question.
+    if (s.LinkClosed == kTrue) {
+        event->accept();
+    } else {
+        BoardWindow::closeEvent(event);
+        if (!event->isAccepted())
+            return;
+    }
+    closeLink();
+}
+
+}  // namespace tromel

@@ -1,0 +1,199 @@
+// The move messages and the stream reader, without any window.
+
+#include <random>
+
+#include <QTest>
+
+#include "board/Rules.h"
+#include "network/Messages.h"
+#include "network/StreamReader.h"
+
+using namespace tromel;
+using namespace tromel::net;
+
+Q_DECLARE_METATYPE(tromel::EdgeKind)
+
+namespace {
+Message move(EdgeKind edge, int column, int row) { return {MessageKind::Move, edge, column, row, {}}; }
+Message pass() { return {MessageKind::Pass, EdgeKind::Vertical, 0, 0, {}}; }
+Message text(const std::string& t) { return {MessageKind::Text, EdgeKind::Vertical, 0, 0, t}; }
+
+std::vector<Message> readAll(const std::vector<std::string>& deliveries)
+{
+    StreamReader reader;
+    std::vector<Message> out;
+    for (const std::string& d : deliveries) {
+        for (Message& m : reader.feed(d))
+            out.push_back(std::move(m));
+        if (reader.buffered() > 3)
+            return {};
+    }
+    return out;
+}
+
+QString describe(const std::vector<Message>& ms)
+{
+    QStringList parts;
+    for (const Message& m : ms) {
+        if (m.kind == MessageKind::Move)
+            parts << QStringLiteral("%1(%2,%3)").arg(m.edge == EdgeKind::Vertical ? 'V' : 'H').arg(m.column).arg(m.row);
+        else if (m.kind == MessageKind::Pass)
+            parts << QStringLiteral("P");
+        else
+            parts << QStringLiteral("T\"%1\"").arg(QString::fromStdString(m.text));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+}  // namespace
+
+class TestMessages : public QObject {
+    Q_OBJECT
+private slots:
+    void encoding_data();
+    void encoding();
+    void everyEdgeTravelsAndComesBack();
+    void anySplitOfATurnReadsTheSame();
+    void malformed_data();
+    void malformed();
+    void randomBytesStayInsideTheBoard();
+};
+
+void TestMessages::encoding_data()
+{
+    QTest::addColumn<EdgeKind>("kind");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::newRow("V(1,1)") << EdgeKind::Vertical << line1Index(1, 1) << QByteArray("$V33");
+    QTest::newRow("V row 2 col 5") << EdgeKind::Vertical << line1Index(2, 5) << QByteArray("$V74");
+    QTest::newRow("V(11,11)") << EdgeKind::Vertical << line1Index(11, 11) << QByteArray("$V==");
+    QTest::newRow("H row 10 col 12") << EdgeKind::Horizontal << line2Index(10, 12) << QByteArray("$H><");
+    QTest::newRow("H(1,8)") << EdgeKind::Horizontal << line2Index(1, 8) << QByteArray("$H:3");
+}
+
+void TestMessages::encoding()
+{
+    QFETCH(EdgeKind, kind);
+    QFETCH(int, k);
+    QFETCH(QByteArray, wire);
+    QCOMPARE(QByteArray::fromStdString(encodeEdge(kind, k)), wire);
+    QCOMPARE(QByteArray::fromStdString(kPass), QByteArray("$P"));
+}
+
+void TestMessages::everyEdgeTravelsAndComesBack()
+{
+    std::string all;
+    std::vector<Message> expected;
+    for (EdgeKind kind : {EdgeKind::Vertical, EdgeKind::Horizontal}) {
+        const auto indices = [&] {
+            std::vector<int> v;
+            if (kind == EdgeKind::Vertical)
+                v.assign(line1Indices().begin(), line1Indices().end());
+            else
+                v.assign(line2Indices().begin(), line2Indices().end());
+            return v;
+        }();
+        for (int k : indices) {
+            all += encodeEdge(kind, k);
+            const Cell rc = edgeCell(kind, k);
+            expected.push_back(move(kind, rc.col, rc.row));
+        }
+    }
+    QCOMPARE(expected.size(), size_t(241));
+    QCOMPARE(describe(readAll({all})), describe(expected));
+}
+
+// A whole turn: two box-closing moves, the move that closes none, the pass.
+void TestMessages::anySplitOfATurnReadsTheSame()
+{
+    const std::string turn = "$V33$H33$V>=$P";
+    const std::vector<Message> expected = {move(EdgeKind::Vertical, 1, 1), move(EdgeKind::Horizontal, 1, 1),
+                                           move(EdgeKind::Vertical, 12, 11), pass()};
+    // (12, 11) lies outside the vertical edges: dropped, the rest goes on.
+    std::vector<Message> inRange = expected;
+    inRange.erase(inRange.begin() + 2);
+    QCOMPARE(describe(readAll({turn})), describe(inRange));
+
+    std::vector<std::string> bytes;
+    for (char c : turn)
+        bytes.emplace_back(1, c);
+    QCOMPARE(describe(readAll(bytes)), describe(inRange));
+
+    std::mt19937 gen(7);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < turn.size();) {
+            const std::size_t n = 1 + gen() % 5;
+            pieces.push_back(turn.substr(at, n));
+            at += n;
+        }
+        QCOMPARE(describe(readAll(pieces)), describe(inRange));
+    }
+}
+
+void TestMessages::malformed_data()
+{
+    QTest::addColumn<QStringList>("deliveries");
+    QTest::addColumn<QString>("read");
+    auto row = [](const char* name, QStringList d, const char* read) { QTest::newRow(name) << d << QString::fromLatin1(read); };
+    row("noise before a move", {"hello\r\nCONNECT 9600\r\n$V33"}, "V(1,1)");
+    row("small letter after $", {"$v33$p$t hi"}, "");
+    row("unknown tags", {"$A$Z$$V33"}, "V(1,1)");
+    row("move cut short by the next message", {"$V3$P"}, "P");
+    row("move with one coordinate cut short", {"$H$P"}, "P");
+    row("coordinates out of range", {"$V23$V3?$H?3$H3=$V\x7f\x7f$H\xff\xff", "$P"}, "P");
+    row("zero coordinates", {"$V22$H22"}, "");
+    row("rows and columns past the inner edges", {"$H3=$H3>$V=>$V>="}, "");
+    row("text runs to the end of its delivery", {"$Thi $P there", "$P"}, "T\"hi $P there\" P");
+    row("text after a move", {"$V33$T", "x"}, "V(1,1) T\"\"");
+    row("tag split across deliveries", {"$", "T", "$", "P"}, "T\"\" P");
+    row("trailing dollar waits", {"junk$", "V", "3", "3"}, "V(1,1)");
+}
+
+void TestMessages::malformed()
+{
+    QFETCH(QStringList, deliveries);
+    QFETCH(QString, read);
+    std::vector<std::string> d;
+    for (const QString& s : deliveries)
+        d.push_back(s.toLatin1().toStdString());
+    QCOMPARE(describe(readAll(d)), read);
+}
+
+// Megabytes of random bytes in random deliveries: the reader keeps at most a
+// message's start, and what it lets through draws only inner edges.
+void TestMessages::randomBytesStayInsideTheBoard()
+{
+    std::mt19937 gen(11);
+    StreamReader reader;
+    Module1 s;
+    resetBoardState(s, ResetVariant::Load, true);
+    int moves = 0;
+    // Dollars and tags often enough that moves and passes come through; a
+    // "$T" swallows the rest of its delivery, so it is left to chance.
+    const std::string alphabet = "$$$$VHPvhpt3456789:;<=>?\x01\xff";
+    for (int delivery = 0; delivery < 400; ++delivery) {
+        std::string bytes(1 + gen() % 8192, '\0');
+        for (char& c : bytes)
+            c = gen() % 4 == 0 ? static_cast<char>(gen()) : alphabet[gen() % alphabet.size()];
+        for (const Message& m : reader.feed(bytes)) {
+            if (m.kind == MessageKind::Move) {
+                QVERIFY(recordRemoteEdge(s, m.edge, m.column, m.row));
+                ++moves;
+            }
+        }
+        QVERIFY(reader.buffered() <= 3);
+    }
+    QVERIFY(moves > 100);
+    for (int r = 0; r <= 12; ++r)
+        for (int c = 0; c <= 12; ++c)
+            QVERIFY(s.VLine[r][c] == kDrawn || (r >= 1 && r <= 11 && c >= 1 && c <= 11 && s.VLine[r][c] == kFree));
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 0; c <= 13; ++c)
+            QVERIFY(s.HLine[r][c] == kDrawn || (r >= 1 && r <= 10 && c >= 1 && c <= 12 && s.HLine[r][c] == kFree));
+    QVERIFY(!recordRemoteEdge(s, EdgeKind::Vertical, 0, 1));
+    QVERIFY(!recordRemoteEdge(s, EdgeKind::Horizontal, 13, 1));
+    QVERIFY(!recordRemoteEdge(s, EdgeKind::Horizontal, 1, 11));
+}
+
+QTEST_APPLESS_MAIN(TestMessages)
+#include "test_messages.moc"

@@ -1,0 +1,570 @@
+// Network play: two programs in one process joined through real sockets on
+// 127.0.0.1, the settings window's roles and errors, and the receiver fed
+// split, malformed and flooding input.
+
+#include <random>
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Mode1.h"
+#include "board/BoardView.h"
+#include "network/DsSocket.h"
+#include "network/MainI.h"
+#include "network/Messages.h"
+#include "network/TCP.h"
+#include "platform/Look.h"
+#include "results/Score.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+
+namespace {
+const QString kPlayer1 = QStringLiteral("Игрок 1");
+const QString kNet = QStringLiteral("Сеть");
+const QString kLinkClosed = QStringLiteral("Соединение закрыто!");
+constexpr int kWait = 10000;
+
+// A port nobody listens on, so that parallel runs never meet.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool portIsFree(quint16 port)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::Any, port);
+}
+
+template <typename W>
+W* child(QWidget* w, const char* name)
+{
+    return w->findChild<W*>(QString::fromLatin1(name));
+}
+
+void click(QWidget* w, const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
+
+// An option button without a caption takes clicks on its round indicator.
+void clickOption(QWidget* w, const char* name)
+{
+    auto* option = child<QRadioButton>(w, name);
+    QStyleOptionButton o;
+    o.initFrom(option);
+    const QRect r = option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, r.center());
+}
+
+// The enabled ones among the six role controls, in the window's order.
+QString roleControls(QWidget* tcp)
+{
+    QStringList on;
+    for (const char* name : {"Option1", "Option2", "Label1", "Text1", "Command1", "Command2"})
+        if (child<QWidget>(tcp, name)->isEnabled())
+            on << QString::fromLatin1(name);
+    return on.join(QLatin1Char(' '));
+}
+const QString kClientControls = QStringLiteral("Option1 Option2 Label1 Text1 Command1");
+const QString kServerControls = QStringLiteral("Option1 Option2 Command2");
+
+int drawnInnerEdges(const Module1& s)
+{
+    int n = 0;
+    for (int k : line1Indices())
+        n += edgeCell(const_cast<Module1&>(s), EdgeKind::Vertical, k) == kDrawn;
+    for (int k : line2Indices())
+        n += edgeCell(const_cast<Module1&>(s), EdgeKind::Horizontal, k) == kDrawn;
+    return n;
+}
+
+// One program with the network settings window open.
+struct Side {
+    Side()
+    {
+        t.app->showMenu();
+        QTest::mouseClick(child<QPushButton>(t.app->menu(), "Command4"), Qt::LeftButton);
+    }
+    TCP* tcp() const { return t.app->tcp(); }
+    MainI* board() const { return qobject_cast<MainI*>(t.app->board()); }
+    Module1& s() { return t.app->state(); }
+    void wait() { clickOption(tcp(), "Option2"), click(tcp(), "Command2"); }
+    void connectTo(const QString& host)
+    {
+        child<QLineEdit>(tcp(), "Text1")->setText(host);
+        click(tcp(), "Command1");
+    }
+    TestApp t;
+};
+
+// Two programs: a waits, b connects.
+struct Pair {
+    Pair() : port(freePort())
+    {
+        qputenv("TROMEL_PORT", QByteArray::number(port));
+        a = std::make_unique<Side>();
+        b = std::make_unique<Side>();
+        a->wait();
+        b->connectTo(QStringLiteral("127.0.0.1"));
+        linked = QTest::qWaitFor([&] { return a->board() && b->board(); }, kWait);
+    }
+    quint16 port;
+    std::unique_ptr<Side> a, b;
+    bool linked = false;
+};
+
+// A board of the network mode without a link, for feeding its receiver.
+struct LoneBoard {
+    LoneBoard()
+    {
+        t.app->state().GameMode = static_cast<uint8_t>(Mode::Network);
+        t.app->state().CurPlayer = 2;
+        t.app->showBoard(new MainI(*t.app));
+        board = qobject_cast<MainI*>(t.app->board());
+    }
+    void feed(const QByteArray& bytes) { board->receive(bytes); }
+    TestApp t;
+    MainI* board = nullptr;
+};
+
+QString stateOf(const Module1& s, const BoardWindow* board)
+{
+    QString out;
+    for (int k : line1Indices())
+        out += s.VLine[k / 20 + 1][k % 20 + 1] == kDrawn ? '|' : '.';
+    for (int k : line2Indices())
+        out += s.HLine[k % 20 + 1][k / 20 + 1] == kDrawn ? '-' : '.';
+    for (int k = 0; k < kBoxes; ++k)
+        out += QString::number(s.BoxOwner[k / 12 + 1][k % 12 + 1]);
+    return out + QStringLiteral(" %1:%2 turn %3 %4").arg(s.BoxCount1).arg(s.BoxCount2).arg(s.CurPlayer).arg(text(board, "Label2"));
+}
+}  // namespace
+
+class TestNetwork : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeGameOverTheLink();
+    void remoteBoardTakesOnlyItsTurn();
+    void linkEndWaitsForAnOpenMessageBox();
+    void receiverTakesEveryMessageOnce_data();
+    void receiverTakesEveryMessageOnce();
+    void malformedInput_data();
+    void malformedInput();
+    void textIsShownAsPlainText();
+    void heldMessagesAreBounded();
+    void floodLeavesMemoryBoundedAndWindowResponsive();
+    void connectErrors();
+    void closePortAndCancelFromEveryState_data();
+    void closePortAndCancelFromEveryState();
+};
+
+// Plays one round by clicks on whichever side holds the turn, and after each
+// click waits until the other side has applied it.
+static void playRound(Pair& p, unsigned seed)
+{
+    for (const EdgeClick& e : shuffledEdges(seed)) {
+        const bool aMoves = p.a->s().CurPlayer == 1;
+        QCOMPARE(p.b->s().CurPlayer, uint8_t(aMoves ? 2 : 1));
+        Side& mover = aMoves ? *p.a : *p.b;
+        Side& other = aMoves ? *p.b : *p.a;
+        if (edgeCell(mover.s(), e.kind, e.k) == kDrawn)
+            continue;
+        clickEdge(mover.board(), e.kind, e.k);
+        const bool passed = mover.s().CurPlayer == 2;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return edgeCell(other.s(), e.kind, e.k) == kDrawn && (other.s().CurPlayer == 1) == passed; }, kWait));
+        QCOMPARE(text(mover.board(), "Label2"), passed ? kNet : kPlayer1);
+        QCOMPARE(text(other.board(), "Label2"), passed ? kPlayer1 : kNet);
+        for (Side* side : {&mover, &other}) {
+            const QString broken = brokenInvariant(side->s(), side->board());
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        }
+    }
+}
+
+void TestNetwork::wholeGameOverTheLink()
+{
+    Pair p;
+    QVERIFY(p.linked);
+    Side& a = *p.a;
+    Side& b = *p.b;
+    for (Side* side : {&a, &b}) {
+        QVERIFY(side->tcp() && !side->tcp()->isVisible());
+        QCOMPARE(side->board()->windowTitle(), QStringLiteral("Игра вдвоем по сети"));
+        QCOMPARE(text(side->board(), "Label4"), kNet);
+        QCOMPARE(text(side->board(), "Label9"), kNet);
+        QVERIFY(!side->board()->findChild<QAction*>(QStringLiteral("new1"))->isEnabled());
+    }
+    QCOMPARE(text(b.board(), "Label2"), kPlayer1);
+    QCOMPARE(text(a.board(), "Label2"), kNet);
+
+    // The waiting side took its caller and listens no more.
+    QTcpSocket intruder;
+    intruder.connectToHost(QHostAddress::LocalHost, p.port);
+    QTRY_COMPARE_WITH_TIMEOUT(intruder.error(), QAbstractSocket::ConnectionRefusedError, kWait);
+
+    playRound(p, 3);
+    if (QTest::currentTestFailed())
+        return;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            QCOMPARE(a.s().BoxOwner[r][c], uint8_t(3 - b.s().BoxOwner[r][c]));
+    QCOMPARE(a.s().VLine, b.s().VLine);
+    QCOMPARE(a.s().HLine, b.s().HLine);
+    for (Side* side : {&a, &b}) {
+        QCOMPARE(side->t.messages->count(QStringLiteral("Раунд закончен!")), 1);
+        QVERIFY(side->t.app->score() && side->t.app->score()->isVisible());
+        QCOMPARE(text(side->t.app->score(), "Label3"), kNet);
+        QVERIFY(!side->board()->isEnabled());
+    }
+    QCOMPARE(text(a.t.app->score(), "Label4"), text(b.t.app->score(), "Label5"));
+
+    // Round 2 is the waiting side's. Its first move reaches the other side
+    // while that side's results are still up: it waits there for OK.
+    click(a.t.app->score(), "Command1");
+    QCOMPARE(a.s().CurPlayer, uint8_t(1));
+    QCOMPARE(text(a.board(), "Label2"), kPlayer1);
+    clickLine1(a.board(), line1Index(1, 1));
+    QCOMPARE(text(a.board(), "Label2"), kNet);
+    QTRY_COMPARE_WITH_TIMEOUT(b.board()->heldMessages(), size_t(2), kWait);
+    QCOMPARE(ownedBoxCount(b.s().BoxOwner), kBoxes);
+    click(b.t.app->score(), "Command1");
+    QTRY_COMPARE_WITH_TIMEOUT(b.s().CurPlayer, uint8_t(1), kWait);
+    QCOMPARE(drawnInnerEdges(b.s()), 1);
+    QCOMPARE(b.s().VLine[1][1], kDrawn);
+    QCOMPARE(text(b.board(), "Label2"), kPlayer1);
+    QVERIFY(b.board()->isEnabled());
+
+    // b leaves; a is told and goes back to the menu without a question.
+    b.t.messages->answers.push_back(MsgAnswer::Yes);
+    b.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !b.board() && !a.tcp() && !b.tcp(), kWait);
+    QVERIFY(a.t.app->menu() && a.t.app->menu()->isVisible());
+    QVERIFY(b.t.app->menu() && b.t.app->menu()->isVisible());
+    QCOMPARE(b.t.messages->count(kLinkClosed), 0);
+    QCOMPARE(a.t.messages->unanswered, 0);
+    QCOMPARE(a.s().LinkClosed, kTrue);
+    QVERIFY(portIsFree(p.port));
+}
+
+void TestNetwork::remoteBoardTakesOnlyItsTurn()
+{
+    Pair p;
+    QVERIFY(p.linked);
+    Side& a = *p.a;
+    Side& b = *p.b;
+    // Not a's turn: the click does nothing at all.
+    clickLine1(a.board(), line1Index(5, 5));
+    QCOMPARE(drawnInnerEdges(a.s()), 0);
+    QVERIFY(a.t.messages->asked.empty());
+
+    // b's move closes no box: the move, then "$P".
+    clickLine1(b.board(), line1Index(1, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(a.s().CurPlayer, uint8_t(1), kWait);
+    QCOMPARE(text(a.board(), "Label2"), kPlayer1);
+    QCOMPARE(text(b.board(), "Label2"), kNet);
+
+    // A drawn edge is refused and sends nothing; the turn stays.
+    clickLine1(a.board(), line1Index(1, 1));
+    QCOMPARE(a.t.messages->count(QStringLiteral("Сюда нельзя ходить!")), 1);
+    QCOMPARE(a.s().CurPlayer, uint8_t(1));
+
+    // a closes box (1, 1): a red circle here, a magenta one there; a moves again.
+    clickLine2(a.board(), line2Index(1, 1));
+    QCOMPARE(a.s().CurPlayer, uint8_t(1));
+    QCOMPARE(text(a.board(), "Label2"), kPlayer1);
+    QVERIFY(a.board()->view()->shape1Visible(0));
+    QCOMPARE(a.board()->view()->shape1Colour(0), look::kRed);
+    QTRY_VERIFY_WITH_TIMEOUT(b.board()->view()->shape1Visible(0), kWait);
+    QCOMPARE(b.board()->view()->shape1Colour(0), look::kMagenta);
+    QCOMPARE(text(b.board(), "Label7"), QStringLiteral("1"));
+    QCOMPARE(b.s().CurPlayer, uint8_t(2));
+    QCOMPARE(drawnInnerEdges(b.s()), 2);  // the ignored and the refused click sent nothing
+
+    // No to the closing question keeps the window and the link.
+    a.t.messages->answers.push_back(MsgAnswer::No);
+    a.board()->close();
+    QVERIFY(a.board() && a.board()->isVisible());
+    clickLine1(a.board(), line1Index(9, 9));
+    QTRY_COMPARE_WITH_TIMEOUT(b.s().CurPlayer, uint8_t(1), kWait);
+    QCOMPARE(drawnInnerEdges(b.s()), 3);
+}
+
+// A box open in a nested event loop must not return into a closed board.
+void TestNetwork::linkEndWaitsForAnOpenMessageBox()
+{
+    Pair p;
+    QVERIFY(p.linked);
+    QDialog box;  // stands in for a message box of a's board
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    p.b->t.messages->answers.push_back(MsgAnswer::Yes);
+    p.b->board()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.b->tcp(), kWait);
+    QTest::qWait(300);
+    QVERIFY(p.a->board() && p.a->board()->isVisible());
+    QCOMPARE(p.a->t.messages->count(kLinkClosed), 0);
+    box.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(p.a->t.messages->count(kLinkClosed), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.a->board() && !p.a->tcp(), kWait);
+    QVERIFY(p.a->t.app->menu() && p.a->t.app->menu()->isVisible());
+}
+
+void TestNetwork::receiverTakesEveryMessageOnce_data()
+{
+    QTest::addColumn<int>("split");  // 0 whole, 1 byte by byte, else a seed for random pieces
+    QTest::newRow("one delivery") << 0;
+    QTest::newRow("one byte per delivery") << 1;
+    for (int seed = 2; seed < 8; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("random pieces %1").arg(seed))) << seed;
+}
+
+void TestNetwork::receiverTakesEveryMessageOnce()
+{
+    QFETCH(int, split);
+    // Two turns of the remote side: boxes (1, 1) and (1, 2) closed by one
+    // edge each, then a move that closes none and the pass; and a second pass.
+    const std::string turns = "$V33$H33$H43$V43$V77$P" + net::encodeMove(EdgeKind::Horizontal, 12, 10) + "$P";
+    LoneBoard whole;
+    whole.feed(QByteArray::fromStdString(turns));
+    const QString expected = stateOf(whole.t.app->state(), whole.board);
+    QCOMPARE(whole.t.app->state().BoxCount2, int16_t(2));
+    QCOMPARE(whole.t.app->state().CurPlayer, uint8_t(1));
+
+    LoneBoard pieces;
+    std::mt19937 gen(split);
+    for (std::size_t at = 0; at < turns.size();) {
+        const std::size_t n = split == 0 ? turns.size() : split == 1 ? 1 : 1 + gen() % 6;
+        pieces.feed(QByteArray::fromStdString(turns.substr(at, n)));
+        at += n;
+    }
+    QCOMPARE(stateOf(pieces.t.app->state(), pieces.board), expected);
+    QVERIFY(brokenInvariant(pieces.t.app->state(), pieces.board).isEmpty());
+}
+
+void TestNetwork::malformedInput_data()
+{
+    QTest::addColumn<QList<QByteArray>>("deliveries");
+    QTest::addColumn<int>("edges");  // drawn inner edges after; -1: not known
+    QTest::addColumn<int>("turn");
+    QTest::newRow("short moves") << QList<QByteArray>{"$V3", "$P", "$H", "$H5"} << 0 << 1;
+    QTest::newRow("coordinates out of range")
+        << QList<QByteArray>{"$V22$V3>$V>3$H3=$H?3$V\xff\xff$H\x80\x01$V//"} << 0 << 2;
+    QTest::newRow("unknown tags") << QList<QByteArray>{"$A$Z$1$ $\xd0$%"} << 0 << 2;
+    QTest::newRow("small letter after $") << QList<QByteArray>{"$v33$h33$p$t"} << 0 << 2;
+    QTest::newRow("noise around a move") << QList<QByteArray>{"\r\nRING\r\n$V3", "3garbage$P\0\0"} << 1 << 1;
+    std::mt19937 gen(5);
+    QList<QByteArray> noise;
+    for (int d = 0; d < 128; ++d) {
+        QByteArray bytes(8192, '\0');
+        for (char& c : bytes)
+            c = gen() % 3 == 0 ? '$' : static_cast<char>(gen());
+        noise << bytes;
+    }
+    QTest::newRow("a megabyte of random bytes") << noise << -1 << -1;
+}
+
+void TestNetwork::malformedInput()
+{
+    QFETCH(QList<QByteArray>, deliveries);
+    QFETCH(int, edges);
+    QFETCH(int, turn);
+    LoneBoard f;
+    for (const QByteArray& d : deliveries)
+        f.feed(d);
+    const Module1& s = f.t.app->state();
+    const QString broken = brokenInvariant(s, f.board);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    if (edges >= 0)
+        QCOMPARE(drawnInnerEdges(s), edges);
+    if (turn >= 0)
+        QCOMPARE(int(s.CurPlayer), turn);
+    for (const AskedBox& box : f.t.messages->asked)
+        QVERIFY(box.title == QStringLiteral("Вам сообщение!") || box.text == QStringLiteral("Раунд закончен!"));
+}
+
+void TestNetwork::textIsShownAsPlainText()
+{
+    LoneBoard f;
+    f.feed(QByteArrayLiteral("$T<b>Привет</b> $P"));
+    f.feed(QByteArrayLiteral("$T"));
+    QCOMPARE(f.t.messages->asked.size(), size_t(2));
+    QCOMPARE(f.t.messages->asked[0].text, QStringLiteral("<b>Привет</b> $P"));
+    QCOMPARE(f.t.messages->asked[0].title, QStringLiteral("Вам сообщение!"));
+    QCOMPARE(f.t.messages->asked[0].icon, MsgIcon::None);
+    QCOMPARE(f.t.messages->asked[1].text, QString());
+    QCOMPARE(f.t.app->state().CurPlayer, uint8_t(2));  // the "$P" was part of the text
+    auto box = QtMessageBox::build(nullptr, f.t.messages->asked[0].text, f.t.messages->asked[0].title,
+                                   MsgIcon::None, MsgButtons::Ok);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+}
+
+// While the results dialog is up, what arrives waits, but never without bound.
+void TestNetwork::heldMessagesAreBounded()
+{
+    LoneBoard f;
+    std::string all;
+    for (const EdgeClick& e : shuffledEdges(1))
+        all += net::encodeEdge(e.kind, e.k);
+    f.feed(QByteArray::fromStdString(all + "$V33$P"));
+    QVERIFY(f.t.app->score());
+    QCOMPARE(f.board->heldMessages(), size_t(2));
+    const QByteArray passes = QByteArray("$P").repeated(10000);
+    for (int i = 0; i < 3; ++i)
+        f.feed(passes);
+    QCOMPARE(f.board->heldMessages(), RemoteBoard::kMaxHeld);
+    click(f.t.app->score(), "Command1");
+    QTRY_COMPARE_WITH_TIMEOUT(f.board->heldMessages(), size_t(0), kWait);
+    QCOMPARE(drawnInnerEdges(f.t.app->state()), 1);
+    QCOMPARE(f.t.app->state().CurPlayer, uint8_t(1));
+}
+
+// A peer that sends tens of thousands of messages and megabytes of noise: the
+// receiving side reads it piece by piece, holds little, and its event loop runs.
+void TestNetwork::floodLeavesMemoryBoundedAndWindowResponsive()
+{
+    const quint16 port = freePort();
+    qputenv("TROMEL_PORT", QByteArray::number(port));
+    Side a;
+    a.wait();
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_VERIFY_WITH_TIMEOUT(a.board(), kWait);
+
+    QByteArray flood = QByteArray("$V33$H33$P").repeated(30000);
+    std::mt19937 gen(9);
+    QByteArray noise(4 << 20, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(gen() % 255 + 1) == '$' ? '#' : static_cast<char>(gen() % 255 + 1);
+    flood += noise;
+    flood += net::encodeMove(EdgeKind::Horizontal, 12, 10).c_str();
+
+    qint64 mostWaiting = 0;
+    std::size_t mostHeld = 0, mostBuffered = 0;
+    int ticks = 0;
+    QTimer sampler;
+    sampler.setInterval(0);
+    connect(&sampler, &QTimer::timeout, [&] {
+        ++ticks;
+        if (!a.board())
+            return;
+        if (auto* socket = a.tcp()->dsSocket1->findChild<QTcpSocket*>())
+            mostWaiting = std::max(mostWaiting, socket->bytesAvailable());
+        mostHeld = std::max(mostHeld, a.board()->heldMessages());
+        mostBuffered = std::max(mostBuffered, a.board()->bufferedBytes());
+    });
+    sampler.start();
+    peer.write(flood);
+    QTRY_VERIFY_WITH_TIMEOUT(a.s().HLine[10][12] == kDrawn, 60000);
+    const int ticksDuringFlood = ticks;
+    bool singleShotRan = false;
+    QTimer::singleShot(0, [&] { singleShotRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(singleShotRan, kWait);
+
+    QVERIFY2(ticksDuringFlood > 10, qPrintable(QString::number(ticksDuringFlood)));
+    QVERIFY(mostWaiting <= DsSocket::kReadChunk);
+    QCOMPARE(mostHeld, size_t(0));
+    QVERIFY(mostBuffered <= 3);
+    QCOMPARE(a.s().BoxCount2, int16_t(1));
+    QVERIFY(brokenInvariant(a.s(), a.board()).isEmpty());
+}
+
+void TestNetwork::connectErrors()
+{
+    const quint16 port = freePort();
+    qputenv("TROMEL_PORT", QByteArray::number(port));
+    // Nobody listens: the refusal comes after Connect has returned.
+    Side client;
+    client.connectTo(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.t.messages->asked.size(), size_t(1), kWait);
+    QCOMPARE(client.t.messages->asked[0].title, QStringLiteral("Error"));
+    QCOMPARE(client.t.messages->asked[0].icon, MsgIcon::Critical);
+    QVERIFY(!client.t.messages->asked[0].text.isEmpty());
+    QCOMPARE(roleControls(client.tcp()), kClientControls);
+    QVERIFY(!client.board());
+
+    // An empty host is passed on as it is; its failure is shown the same way.
+    client.connectTo(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(client.t.messages->asked.size(), size_t(2), kWait);
+    QCOMPARE(client.t.messages->asked[1].title, QStringLiteral("Error"));
+    QCOMPARE(roleControls(client.tcp()), kClientControls);
+
+    // The port is taken: listening fails at once.
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::Any, port));
+    Side server;
+    server.wait();
+    QCOMPARE(server.t.messages->asked.size(), size_t(1));
+    QCOMPARE(server.t.messages->asked[0].title, QStringLiteral("Error"));
+    QCOMPARE(server.t.messages->asked[0].icon, MsgIcon::Critical);
+    QCOMPARE(roleControls(server.tcp()), kServerControls);
+}
+
+void TestNetwork::closePortAndCancelFromEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("cancel");
+    for (const char* state : {"client choice", "server choice", "connecting", "waiting"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Закрыть порт").arg(QLatin1String(state))))
+            << QString::fromLatin1(state) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Отмена").arg(QLatin1String(state))))
+            << QString::fromLatin1(state) << true;
+    }
+}
+
+void TestNetwork::closePortAndCancelFromEveryState()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, cancel);
+    const quint16 port = freePort();
+    qputenv("TROMEL_PORT", QByteArray::number(port));
+    // A listener that would take the connection if it were not called off.
+    QTcpServer other;
+    if (state == QLatin1String("connecting"))
+        QVERIFY(other.listen(QHostAddress::LocalHost, port));
+    Side side;
+    const bool server = state == QLatin1String("server choice") || state == QLatin1String("waiting");
+    if (server)
+        clickOption(side.tcp(), "Option2");
+    if (state == QLatin1String("connecting"))
+        side.connectTo(QStringLiteral("127.0.0.1"));
+    if (state == QLatin1String("waiting"))
+        click(side.tcp(), "Command2");
+    if (state == QLatin1String("connecting") || state == QLatin1String("waiting"))
+        QCOMPARE(roleControls(side.tcp()), QString());
+
+    click(side.tcp(), cancel ? "Command4" : "Command3");
+    QTest::qWait(100);  // long enough for a connection that was not called off
+    QVERIFY(!side.board());
+    QVERIFY(side.t.messages->asked.empty());
+    if (state == QLatin1String("waiting"))
+        QVERIFY(portIsFree(port));
+    if (!cancel) {
+        QVERIFY(side.tcp() && side.tcp()->isVisible());
+        QCOMPARE(roleControls(side.tcp()), server ? kServerControls : kClientControls);
+        return;
+    }
+    QVERIFY(!side.tcp());
+    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
+    QCOMPARE(side.s().GameMode, uint8_t(4));
+    QTest::mouseClick(child<QPushButton>(side.t.app->menu(), "Command4"), Qt::LeftButton);
+    QVERIFY(side.tcp());
+    QVERIFY(child<QRadioButton>(side.tcp(), "Option1")->isChecked());
+    QVERIFY(child<QLineEdit>(side.tcp(), "Text1")->text().isEmpty());
+    QCOMPARE(roleControls(side.tcp()), kClientControls);
+}
+
+QTEST_MAIN(TestNetwork)
+#include "test_network.moc"
