@@ -1,6 +1,6 @@
 // Opens the two-player board, plays a few moves and saves a picture of the
-// screen: the README's screenshot, taken under Xvfb.
-// scripts/screenshot runs it.
+// screen: the README's screenshots, taken under Xvfb.
+// Usage: screenshot FILE [DEVICE_PIXEL_RATIO]; scripts/screenshot runs it.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,9 +33,11 @@ void settle(int ms)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
     if (argc < 2)
         return 2;
+    if (argc > 2)
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    QApplication application(argc, argv);
     tromel::App app(std::make_unique<Silent>(), std::make_unique<tromel::Help>(), [] {});
     app.showMenu();
     app.openMode(tromel::Mode::TwoPlayers);

@@ -1,7 +1,6 @@
 #include "app/Avtor.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "app/App.h"
@@ -16,9 +15,9 @@ Avtor::Avtor(App& app) : OkDialog(Qt::Dialog | Qt::FramelessWindowHint), app_(ap
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/about.png")));
     Image2->setScaledContents(true);
     look::placeTwips(Image2, 240, 120, 1620, 1935);
+    look::setPicture(Image2, QStringLiteral(":/about.png"));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = look::label(this, "Label1", QStringLiteral("tromel"), 240, 2280, 1815, 255, look::kGreen, centred);

@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tromel"));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TROMEL_APP_ID));
     // Windows come and go; the program ends only when App says so.
     QApplication::setQuitOnLastWindowClosed(false);
 

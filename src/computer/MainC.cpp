@@ -16,9 +16,9 @@ QLabel* picture(QWidget* parent, const char* name, const QString& resource, int 
 {
     auto* image = new QLabel(parent);
     image->setObjectName(QString::fromLatin1(name));
-    image->setPixmap(QPixmap(resource));
     image->setAttribute(Qt::WA_NoMousePropagation);
     look::placeTwips(image, left, top, 480, 480);
+    look::setPicture(image, resource);
     return image;
 }
 }  // namespace

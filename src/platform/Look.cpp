@@ -1,7 +1,9 @@
 #include "platform/Look.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 #include "platform/Twips.h"
@@ -58,6 +60,23 @@ void placeTwips(QWidget* w, int left, int top, int width, int height)
     const QRect r = Twips::rect(left, top, width, height);
     w->move(r.topLeft());
     w->setFixedSize(r.size());
+}
+
+void setPicture(QLabel* label, const QString& path)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QString source = path;
+    if (ratio > 1) {
+        const QString fine = QString(path).insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QFile::exists(fine))
+            source = fine;
+    }
+    QPixmap picture(source);
+    const QSize size = label->size() * ratio;
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    label->setPixmap(picture);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,

@@ -39,6 +39,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
+// Shows a picture from the resources in a placed label at the screen's pixel
+// density: from its "@2x" twin where pixels are finer, never scaled up.
+void setPicture(QLabel* label, const QString& path);
+
 // Centres a top-level window over the screen, or over another window.
 void centre(QWidget* w, const QWidget* over = nullptr);
 

@@ -1,0 +1,43 @@
+# Installation into the standard places of a desktop system, and the Debian
+# package made from the same rules by CPack.
+
+include(GNUInstallDirs)
+
+# The application's id names its desktop entry, icon and AppStream data.
+set(TROMEL_APP_ID org.example.tromel)
+target_compile_definitions(tromel PRIVATE TROMEL_APP_ID="${TROMEL_APP_ID}")
+set(TROMEL_HOMEPAGE "https://example.org/tromel" CACHE STRING "Home page named in the AppStream data and the package")
+set(TROMEL_SCREENSHOT_URL "${TROMEL_HOMEPAGE}/docs/board.png" CACHE STRING "URL of the board screenshot (docs/board.png)")
+set(TROMEL_MAINTAINER "tromel developers <tromel@example.org>" CACHE STRING "Maintainer of the Debian package")
+
+install(TARGETS tromel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(UNIX AND NOT APPLE)
+  set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+  install(FILES ${packaging}/${TROMEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${packaging}/${TROMEL_APP_ID}.metainfo.xml.in ${TROMEL_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${TROMEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${packaging}/icons/tromel-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TROMEL_APP_ID}.png)
+  endforeach()
+  install(FILES ${packaging}/icons/tromel.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TROMEL_APP_ID}.svg)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tromel)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dots and boxes for two, with a Russian interface")
+set(CPACK_PACKAGE_DESCRIPTION "Two sides take turns drawing the edges of a board of 11 by 12 boxes; whoever\n\
+draws the fourth side of a box claims it and moves again.")
+set(CPACK_PACKAGE_CONTACT "${TROMEL_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TROMEL_HOMEPAGE}")
+# Qt's X11 and offscreen platform plugins come with libqt6gui6, which the
+# library scan finds; the Russian Qt dialog texts and Arial-wide fonts are
+# wanted but not needed to start.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
+include(CPack)
