@@ -16,7 +16,6 @@ Q_DECLARE_METATYPE(tromel::EdgeKind)
 namespace {
 Message move(EdgeKind edge, int column, int row) { return {MessageKind::Move, edge, column, row, {}}; }
 Message pass() { return {MessageKind::Pass, EdgeKind::Vertical, 0, 0, {}}; }
-Message text(const std::string& t) { return {MessageKind::Text, EdgeKind::Vertical, 0, 0, t}; }
 
 std::vector<Message> readAll(const std::vector<std::string>& deliveries)
 {
