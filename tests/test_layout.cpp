@@ -8,12 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
-#include "platform/Look.h"
 #include "network/TCP.h"
+#include "platform/Look.h"
 #include "platform/Twips.h"
 #include "results/Score.h"
 #include "support/TestApp.h"
@@ -35,10 +36,12 @@ private slots:
     void boardItems();
     void boardMenus();
     void fonts();
+    void computerPictures();
 
 private:
     QWidget* window(const QString& name);
     TestApp t_;
+    TestApp computer_;  // a second program instance, for the computer's board
 };
 
 void TestLayout::initTestCase()
@@ -51,6 +54,8 @@ void TestLayout::initTestCase()
     t_.app->showScore();
     t_.app->showAbout();
     t_.app->openMode(Mode::Network);
+    computer_.app->openMode(Mode::Computer);
+    QTRY_VERIFY(!computer_.app->board()->findChild<QTimer*>(QStringLiteral("Mozgi"))->isActive());
 }
 
 QWidget* TestLayout::window(const QString& name)
@@ -63,6 +68,8 @@ QWidget* TestLayout::window(const QString& name)
         return t_.app->score();
     if (name == QLatin1String("avtor"))
         return t_.app->avtor();
+    if (name == QLatin1String("MainC"))
+        return computer_.app->board()->view();
     return t_.app->board()->view();  // the board's client area
 }
 
@@ -102,6 +109,14 @@ void TestLayout::controls_data()
     row("board", "Label2", 1680, 4680, 1815, 255, QStringLiteral("Игрок 1"), look::kYellow);
     row("board", "Line7", 120, 960, 960, 15, QString(), none);
     row("board", "Line8", 120, 960, 960, 15, QString(), none);
+
+    // The computer's board differs in its second frame, the names and the two pictures.
+    row("MainC", "Frame2", 4920, 2520, 1215, 1815, QStringLiteral(" Точки: "), look::kWhite);
+    row("MainC", "Label4", 120, 1080, 1095, 255, QStringLiteral("Комп"), look::kYellow);
+    row("MainC", "Label9", 120, 1080, 1095, 255, QStringLiteral("Комп"), look::kYellow);
+    row("MainC", "Label2", 1680, 4680, 1815, 255, QStringLiteral("Игрок 1"), look::kYellow);
+    row("MainC", "Image1", 5160, 4440, 480, 480, QString(), none);
+    row("MainC", "Image2", 5400, 4440, 480, 480, QString(), none);
 
     row("score", "Label1", 120, 0, 3495, 375, QStringLiteral("Итоги раунда"), look::kYellow);
     row("score", "Label2", 360, 600, 1455, 255, QStringLiteral("Игрок 1"), look::kCyan);
@@ -162,6 +177,7 @@ void TestLayout::windows()
     const QList<Expected> all = {
         {t_.app->menu(), {230, 180}, QStringLiteral("Игровое меню")},
         {t_.app->board()->view(), {422, 337}, QString()},
+        {computer_.app->board()->view(), {422, 337}, QString()},
         {t_.app->score(), {251, 187}, QStringLiteral("Итак...")},
         {t_.app->avtor(), {142, 245}, QString()},
     };
@@ -204,6 +220,24 @@ void TestLayout::windows()
                     Qt::WindowMaximizeButtonHint)));
     tcp->close();
     QVERIFY(tcp->isVisible());
+}
+
+void TestLayout::computerPictures()
+{
+    QWidget* board = computer_.app->board();
+    QCOMPARE(board->windowTitle(), QStringLiteral("Игра против компьютера"));
+    auto* hand = board->findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* walker = board->findChild<QLabel*>(QStringLiteral("Image2"));
+    QVERIFY(!hand->isVisibleTo(board) && walker->isVisibleTo(board));
+    // 32 × 32 on black: a red raised hand and a green walking figure.
+    const QImage h = hand->pixmap().toImage();
+    const QImage w = walker->pixmap().toImage();
+    QCOMPARE(h.size(), QSize(32, 32));
+    QCOMPARE(w.size(), QSize(32, 32));
+    QCOMPARE(QColor(h.pixel(0, 0)), look::kBlack);
+    QCOMPARE(QColor(w.pixel(0, 0)), look::kBlack);
+    QCOMPARE(QColor(h.pixel(16, 20)), look::kRed);   // the palm
+    QCOMPARE(QColor(w.pixel(18, 5)), look::kGreen);  // the head
 }
 
 void TestLayout::boardItems()
