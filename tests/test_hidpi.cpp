@@ -108,7 +108,8 @@ private slots:
     void linesAndMarkersAreCrisp();
     void clicksHitByTwips_data();
     void clicksHitByTwips();
-    void aboutPictureAtDeviceResolution();
+    void picturesAtDeviceResolution_data();
+    void picturesAtDeviceResolution();
 };
 
 void TestHiDpi::initTestCase()
@@ -203,15 +204,35 @@ void TestHiDpi::clicksHitByTwips()
     QVERIFY(sameInside(crossEdge(shot, kind, k), expectedCrossing(hits ? look::kGreen : look::kNavy, 2)));
 }
 
-void TestHiDpi::aboutPictureAtDeviceResolution()
+void TestHiDpi::picturesAtDeviceResolution_data()
 {
-    Fixture f;
-    f.board->findChild<QAction*>(QStringLiteral("about"))->trigger();
-    QLabel* image = f.t.app->avtor()->findChild<QLabel*>(QStringLiteral("Image2"));
+    QTest::addColumn<QString>("choice");  // the game menu's button
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("fineFile");
+    QTest::newRow("about") << "Command1" << "Image2" << ":/about@2x.png";
+    QTest::newRow("walking figure") << "Command2" << "Image2" << ":/walker@2x.png";
+    QTest::newRow("raised hand") << "Command2" << "Image1" << ":/hand@2x.png";
+}
+
+void TestHiDpi::picturesAtDeviceResolution()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, picture);
+    QFETCH(QString, fineFile);
+    TestApp t;
+    t.app->showMenu();
+    QTest::mouseClick(t.app->menu()->findChild<QPushButton*>(choice), Qt::LeftButton);
+    QWidget* window = t.app->board();
+    if (choice == QLatin1String("Command1")) {
+        window->findChild<QAction*>(QStringLiteral("about"))->trigger();
+        window = t.app->avtor();
+    }
+    auto* image = window->findChild<QLabel*>(picture);
+    image->show();  // the hand is hidden until the computer's turn
     const QImage shown = image->grab().toImage();
     QCOMPARE(shown.size(), image->size() * ratio());
     // Drawn from the finer picture, not from the coarse one scaled up.
-    QImage fine = QImage(QStringLiteral(":/about@2x.png")).convertToFormat(shown.format());
+    QImage fine = QImage(fineFile).convertToFormat(shown.format());
     if (fine.size() != shown.size())
         fine = fine.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fine.setDevicePixelRatio(ratio());
