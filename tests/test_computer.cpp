@@ -92,7 +92,7 @@ struct Fixture {
     bool drawn(const Edge& e) const
     {
         const Module1& st = t.app->state();
-        return (e.kind == V ? st.VLine[e.cell.row][e.cell.col] : st.HLine[e.cell.row][e.cell.col]) == kDrawn;
+        return gridCell(st.VLine, st.HLine, e) == kDrawn;
     }
     bool pictureShown(const char* name) const
     {
@@ -376,7 +376,7 @@ void TestComputer::computerTakesTheLastBoxes()
     for (auto& row : g.h)
         row.fill(kDrawn);
     for (const Edge& e : kBlockInside)
-        (e.kind == V ? g.v[e.cell.row][e.cell.col] : g.h[e.cell.row][e.cell.col]) = kFree;
+        gridCell(g.v, g.h, e) = kFree;
     f.setPosition(g, 70);
     QCOMPARE(ownedBoxCount(f.s().BoxOwner), 128);
 

@@ -191,7 +191,7 @@ void TestHiDpi::clicksHitByTwips()
     QFETCH(int, devicePixels);
     QFETCH(bool, hits);
     Fixture f;
-    const int k = kind == EdgeKind::Vertical ? line1Index(4, 7) : line2Index(4, 7);
+    const int k = edgeIndex(kind, {4, 7});
     const Segment e = edgeSegment(kind, k);
     const double offset = devicePixels * Twips::perPixelX() / ratio();
     const double x = (e.x1 + e.x2) / 2.0 + (kind == EdgeKind::Vertical ? offset : 0);

@@ -23,11 +23,6 @@ Edge freeSide(const VGrid& v, const HGrid& h, int r, int c)
     return {EdgeKind::Vertical, {r, c}};
 }
 
-int16_t& cellOf(VGrid& v, HGrid& h, const Edge& e)
-{
-    return e.kind == EdgeKind::Vertical ? v[e.cell.row][e.cell.col] : h[e.cell.row][e.cell.col];
-}
-
 // The forced capture after one edge, as a closure. Drawing the free side of a
 // three-sided box can give a third side only to the box across that side, so
 // following those neighbours reaches the same final set of drawn edges as
@@ -69,7 +64,7 @@ public:
 private:
     void draw(const Edge& e)
     {
-        int16_t& cell = cellOf(v_, h_, e);
+        int16_t& cell = gridCell(v_, h_, e);
         cell = kDrawn;
         drawn_[drawnCount_++] = &cell;
     }
@@ -191,7 +186,7 @@ std::optional<Edge> MozgiPass(VGrid& v, HGrid& h, double u)
 {
     const std::optional<Edge> chosen = chooseMove(evaluateMoves(v, h), u);
     if (chosen)
-        cellOf(v, h, *chosen) = kDrawn;
+        gridCell(v, h, *chosen) = kDrawn;
     return chosen;
 }
 

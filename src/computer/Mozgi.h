@@ -18,6 +18,16 @@ struct Edge {
     bool operator==(const Edge& o) const { return kind == o.kind && cell == o.cell; }
 };
 
+// The grid cell of an edge.
+inline int16_t& gridCell(VGrid& v, HGrid& h, const Edge& e)
+{
+    return e.kind == EdgeKind::Vertical ? v[e.cell.row][e.cell.col] : h[e.cell.row][e.cell.col];
+}
+inline int16_t gridCell(const VGrid& v, const HGrid& h, const Edge& e)
+{
+    return e.kind == EdgeKind::Vertical ? v[e.cell.row][e.cell.col] : h[e.cell.row][e.cell.col];
+}
+
 // One capture pass. Each kind holds the free side of the last three-sided box in
 // scan order (rows, then columns) that has a free side of that kind; {0, 0} is none.
 struct ScanResult {

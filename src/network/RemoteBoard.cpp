@@ -103,8 +103,7 @@ void RemoteBoard::ApplyRemoteMove(EdgeKind kind, int column, int row)
 {
     if (!net::recordRemoteEdge(s, kind, column, row))
         return;
-    view_->setEdgeColour(kind, kind == EdgeKind::Vertical ? line1Index(row, column) : line2Index(row, column),
-                         look::kGreen);
+    view_->setEdgeColour(kind, edgeIndex(kind, {row, column}), look::kGreen);
     s.CurPlayer = 1;
     Marker();
     GameOver();

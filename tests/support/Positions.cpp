@@ -7,10 +7,7 @@
 namespace tromel::positions {
 
 namespace {
-int16_t& cell(Grids& g, const Edge& e)
-{
-    return e.kind == EdgeKind::Vertical ? g.v[e.cell.row][e.cell.col] : g.h[e.cell.row][e.cell.col];
-}
+int16_t& cell(Grids& g, const Edge& e) { return gridCell(g.v, g.h, e); }
 
 std::vector<Edge> innerEdges()
 {
