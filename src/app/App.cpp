@@ -10,6 +10,7 @@
 #include "app/Mode1.h"
 #include "board/MainT.h"
 #include "computer/MainC.h"
+#include "modem/Modem.h"
 #include "network/TCP.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
@@ -31,6 +32,11 @@ void keepAbove(QWidget* dialog, QWidget* owner)
     // A board that goes while its dialog is up (its link ended) takes the dialog along.
     QObject::connect(owner, &QObject::destroyed, dialog, &QObject::deleteLater);
 }
+void showLinkWindow(QWidget* window)
+{
+    window->show();
+    look::centre(window);
+}
 }  // namespace
 
 App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::function<void()> endProgram)
@@ -40,7 +46,7 @@ App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::
 
 App::~App()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, menu_})
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, modem_, menu_})
         delete w;
 }
 
@@ -50,6 +56,7 @@ Score* App::score() const { return score_; }
 Avtor* App::avtor() const { return avtor_; }
 HelpWindow* App::helpWindow() const { return helpWindow_; }
 TCP* App::tcp() const { return tcp_; }
+Modem* App::modem() const { return modem_; }
 
 void App::showMenu()
 {
@@ -71,15 +78,20 @@ void App::closeMenu()
 
 bool App::openMode(Mode mode)
 {
-    if (mode == Mode::None || mode == Mode::Modem)
+    if (mode == Mode::None)
         return false;
     // The mode is set before the window exists: everything it opens reads it.
     state_.GameMode = static_cast<uint8_t>(mode);
     if (mode == Mode::Network) {
         delete tcp_;
         tcp_ = new TCP(*this);
-        tcp_->show();
-        look::centre(tcp_);
+        showLinkWindow(tcp_);
+        return true;
+    }
+    if (mode == Mode::Modem) {
+        delete modem_;
+        modem_ = new Modem(*this);
+        showLinkWindow(modem_);
         return true;
     }
     if (mode == Mode::Computer)
@@ -152,7 +164,7 @@ void App::showHelp()
 
 void App::endProgram()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, menu_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, modem_, menu_}) {
         if (w) {
             w->hide();
             w->deleteLater();

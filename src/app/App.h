@@ -20,6 +20,7 @@ class Help;
 class HelpWindow;
 class MessageBox;
 class Mode1;
+class Modem;
 class Score;
 class TCP;
 
@@ -40,7 +41,7 @@ public:
     Mode1* menu() const;
 
     // A choice in the game menu: sets GameMode and opens the window of the mode.
-    // Returns false (and the menu stays) for a mode whose window this build lacks.
+    // Returns false (and the menu stays) for a mode without a window.
     bool openMode(Mode mode);
 
     // Opens a board window, which becomes the only one: load, show, activation.
@@ -49,8 +50,9 @@ public:
     // The board window of the current GameMode, if it is open.
     BoardWindow* boardOfMode() const;
 
-    // The network settings window, while it lives (hidden during a game).
+    // The link settings windows, while they live (hidden during a game).
     TCP* tcp() const;
+    Modem* modem() const;
 
     void showScore();
     Score* score() const;
@@ -75,6 +77,7 @@ private:
     QPointer<Mode1> menu_;
     QPointer<BoardWindow> board_;
     QPointer<TCP> tcp_;
+    QPointer<Modem> modem_;
     QPointer<Score> score_;
     QPointer<Avtor> avtor_;
     QPointer<HelpWindow> helpWindow_;

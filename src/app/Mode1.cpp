@@ -9,17 +9,6 @@
 
 namespace tromel {
 
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    look::placeTwips(b, 360, top, 2775, 375);
-    return b;
-}
-}  // namespace
-
 Mode1::Mode1(App& app)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -35,11 +24,12 @@ Mode1::Mode1(App& app)
 
     Label1 = look::label(this, "Label1", QStringLiteral("Выбираем противника."), 240, 240, 3135, 495, look::kYellow);
     Label1->setFont(look::msSansSerif(12, true, true));
-    Command1 = button(this, "Command1", QStringLiteral("Другой игрок"), 720);
-    Command2 = button(this, "Command2", QStringLiteral("Компьютер"), 1200);
-    Command3 = button(this, "Command3", QStringLiteral("Модем (в проекте)"), 1680);
-    Command4 = button(this, "Command4", QStringLiteral("TCP/IP"), 2160);
-    Command3->setEnabled(false);
+    Command1 = look::button(this, "Command1", QStringLiteral("Другой игрок"), 360, 720, 2775, 375);
+    Command2 = look::button(this, "Command2", QStringLiteral("Компьютер"), 360, 1200, 2775, 375);
+    Command3 = look::button(this, "Command3", QStringLiteral("Модем (в проекте)"), 360, 1680, 2775, 375);
+    Command4 = look::button(this, "Command4", QStringLiteral("TCP/IP"), 360, 2160, 2775, 375);
+    // Modem play is reached from the menu only in builds that ask for it.
+    Command3->setEnabled(TROMEL_MODEM_BUTTON);
 
     connect(Command1, &QPushButton::clicked, this, &Mode1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Mode1::Command2_Click);

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/App.h"
 #include "board/BoardView.h"
@@ -12,6 +14,10 @@
 #include "platform/MessageBox.h"
 
 namespace tromel {
+
+namespace {
+constexpr int kModalRetryMs = 100;
+}  // namespace
 
 RemoteBoard::RemoteBoard(App& app, Mode mode, const QString& caption) : BoardWindow(app, mode, caption)
 {
@@ -115,6 +121,21 @@ void RemoteBoard::ApplyRemotePass()
 {
     s.CurPlayer = 1;
     showTurn();
+}
+
+void RemoteBoard::endOfLink()
+{
+    // A message box is open in a nested event loop; closing the board now
+    // would return that box into a window that is gone.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalRetryMs, this, &RemoteBoard::endOfLink);
+        return;
+    }
+    app_.messages().show(this, QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
+                         MsgButtons::Ok);
+    s.LinkClosed = kTrue;
+    app_.showMenu();
+    close();
 }
 
 void RemoteBoard::closeEvent(QCloseEvent* event)

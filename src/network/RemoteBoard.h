@@ -31,6 +31,10 @@ public:
     void ApplyRemoteMove(EdgeKind kind, int column, int row);
     void ApplyRemotePass();
 
+    // The other side has ended the link: "Соединение закрыто!", then back to
+    // the menu without the closing question.
+    void endOfLink();
+
     // Received messages not applied yet: those of a delivery being applied, and
     // those that wait for the results dialog's OK.
     std::size_t heldMessages() const { return held_.size(); }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/Twips.h"
@@ -60,6 +61,14 @@ void placeTwips(QWidget* w, int left, int top, int width, int height)
     const QRect r = Twips::rect(left, top, width, height);
     w->move(r.topLeft());
     w->setFixedSize(r.size());
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* b = placed(new QPushButton(caption, parent), name, left, top, width, height);
+    b->setAutoDefault(false);
+    return b;
 }
 
 void setPicture(QLabel* label, const QString& path)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace tromel::look {
@@ -38,6 +39,19 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
               const QColor& background = QColor());
 
 void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// Names a control and places it in twips within its parent.
+template <typename W>
+W* placed(W* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    placeTwips(w, left, top, width, height);
+    return w;
+}
+
+// A push button placed in twips; Enter presses it only when it has the focus.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height);
 
 // Shows a picture from the resources in a placed label at the screen's pixel
 // density: from its "@2x" twin where pixels are finer, never scaled up.

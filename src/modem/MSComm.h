@@ -1,0 +1,59 @@
+#pragma once
+// The comm component of the modem link: one serial port at 9600 bit/s, 8 data
+// bits, no parity, one stop bit, no flow control. CommPort chooses the port,
+// PortOpen opens and closes it, Output writes and Input takes what has
+// arrived; OnComm reports received text (CommEvent 2) and line errors.
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+namespace tromel {
+
+class MSComm : public QObject {
+    Q_OBJECT
+public:
+    // CommEvent codes.
+    static constexpr int16_t comEvReceive = 2;
+    static constexpr int16_t comEventOverrun = 1006;  // received text was lost
+    static constexpr int16_t comEventTxFull = 1010;   // text to send was not taken
+    static constexpr int16_t comEventDCB = 1011;      // the port's state cannot be had: the device has gone
+
+    static constexpr qint32 kBaudRate = 9600;
+
+    explicit MSComm(QObject* parent);
+
+    // The device of port 1..4: TROMEL_COM1..4 where set, otherwise COM1..4 on
+    // Windows and /dev/ttyS0..3 elsewhere.
+    static QString deviceName(int16_t commPort);
+
+    int16_t CommPort = 1;
+
+    bool PortOpen() const;
+    // Opens the port of CommPort with the line settings, or closes it.
+    // Returns the description of a failure, or an empty text.
+    QString setPortOpen(bool open);
+
+    // Writes the text one byte a character; returns the description of a
+    // failure, or an empty text.
+    QString Output(const QByteArray& text);
+    // All text that has arrived and not been read yet.
+    QByteArray Input();
+
+    int16_t CommEvent() const { return commEvent_; }
+
+signals:
+    void OnComm();
+
+private:
+    void lineError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+    int16_t commEvent_ = 0;
+    QString openFailure_;  // why the port is not open, for a write that finds it closed
+};
+
+}  // namespace tromel

@@ -1,0 +1,135 @@
+#include "modem/Modem.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/App.h"
+#include "modem/MSComm.h"
+#include "modem/MainM.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+
+namespace tromel {
+
+namespace {
+constexpr int kPortRowHeight = 480;  // the port row above the role rows
+}  // namespace
+
+Modem::Modem(App& app)
+    : LinkWindow(app, "modem", QStringLiteral("Установки модема"), QStringLiteral("Телефон:"),
+                 QStringLiteral("Ждать звонка"), kPortRowHeight)
+{
+    Frame3 = look::placed(new QGroupBox(this), "Frame3", 720, 120, 3975, 615);
+    Option3 = look::placed(new QRadioButton(QStringLiteral("COM1"), Frame3), "Option3", 240, 240, 855, 255);
+    Option4 = look::placed(new QRadioButton(QStringLiteral("COM2"), Frame3), "Option4", 1200, 240, 855, 255);
+    Option5 = look::placed(new QRadioButton(QStringLiteral("COM3"), Frame3), "Option5", 2160, 240, 855, 255);
+    Option6 = look::placed(new QRadioButton(QStringLiteral("COM4"), Frame3), "Option6", 3000, 240, 855, 255);
+    Option4->setChecked(true);
+
+    MSComm1 = new MSComm(this);
+    MSComm1->setObjectName(QStringLiteral("MSComm1"));
+
+    connect(Command1, &QPushButton::clicked, this, &Modem::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Modem::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Modem::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Modem::Command4_Click);
+    connect(MSComm1, &MSComm::OnComm, this, &Modem::MSComm1_OnComm);
+    Form_Load();
+}
+
+void Modem::Form_Load() { app_.state().ModemOnline = kFalse; }
+
+int16_t Modem::selectedPort() const
+{
+    if (Option3->isChecked())
+        return 1;
+    if (Option5->isChecked())
+        return 3;
+    if (Option6->isChecked())
+        return 4;
+    return 2;
+}
+
+QString Modem::openAndWrite(const QByteArray& command)
+{
+    MSComm1->CommPort = selectedPort();
+    answers_ = {};
+    const QString openFailure = MSComm1->setPortOpen(true);
+    const QString writeFailure = MSComm1->Output(command);
+    return writeFailure.isEmpty() ? openFailure : writeFailure;
+}
+
+void Modem::Command1_Click()
+{
+    app_.state().ModemRole = 1;
+    disableRoleControls();
+    // Pulse dialling of the number exactly as typed.
+    const QString failure = openAndWrite("ATDP" + Text1->text().toLatin1() + '\r');
+    if (!failure.isEmpty()) {
+        app_.messages().error(this, failure);
+        callerState();
+    }
+}
+
+void Modem::Command2_Click()
+{
+    app_.state().ModemRole = 2;
+    disableRoleControls();
+    // The modem answers on the first ring.
+    const QString failure = openAndWrite("ATS0=1\r");
+    if (!failure.isEmpty()) {
+        app_.messages().error(this, failure);
+        waiterState();
+    }
+}
+
+void Modem::Command3_Click()
+{
+    roleState();
+    MSComm1->setPortOpen(false);
+}
+
+void Modem::Command4_Click()
+{
+    Command3_Click();
+    closeWindow();
+    app_.showMenu();
+}
+
+void Modem::MSComm1_OnComm()
+{
+    // Line events and errors change nothing.
+    if (MSComm1->CommEvent() != MSComm::comEvReceive)
+        return;
+    const QByteArray input = MSComm1->Input();
+    const ModemAnswer answer = answers_.scan({input.constData(), static_cast<std::size_t>(input.size())});
+    Module1& s = app_.state();
+    QByteArray fromPeer = input;
+
+    // Once online the modem passes the peer's bytes through: an answer in them
+    // is not the modem's, except the loss of carrier, which ends the game.
+    if (answer.connect && s.ModemOnline == kFalse) {
+        s.ModemOnline = kTrue;
+        s.CurPlayer = s.ModemRole == 1 ? 1 : 2;  // the dialling machine opens
+        hide();
+        app_.showBoard(new MainM(app_));
+        fromPeer = input.mid(static_cast<qsizetype>(answer.afterConnect));
+    }
+    if (answer.noCarrier && s.ModemOnline == kTrue) {
+        s.ModemOnline = kFalse;
+        if (auto* board = qobject_cast<MainM*>(app_.boardOfMode()))
+            board->endOfLink();
+        return;
+    }
+    if ((answer.noCarrier || answer.busy || answer.noDialTone) && s.ModemOnline == kFalse) {
+        // The call failed or ended before a connection.
+        Command3_Click();
+        return;
+    }
+    if (auto* board = qobject_cast<MainM*>(app_.boardOfMode()))
+        board->receive(fromPeer);
+}
+
+}  // namespace tromel

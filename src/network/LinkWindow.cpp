@@ -1,0 +1,95 @@
+#include "network/LinkWindow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Look.h"
+
+namespace tromel {
+
+LinkWindow::LinkWindow(App& app, const char* name, const QString& caption, const QString& fieldLabel,
+                       const QString& waitCaption, int top)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      app_(app)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setFont(look::windowFont());
+    look::placeTwips(this, 0, 0, 5025, 3465 + top);
+
+    Option1 = look::placed(new QRadioButton(this), "Option1", 240, 600 + top, 375, 375);
+    Frame1 = look::placed(new QGroupBox(this), "Frame1", 720, 240 + top, 3975, 1095);
+    Label1 = look::placed(new QLabel(fieldLabel, Frame1), "Label1", 240, 240, 1815, 255);
+    Text1 = look::placed(new QLineEdit(Frame1), "Text1", 240, 480, 2175, 285);
+    Command1 = look::button(Frame1, "Command1", QStringLiteral("Соединить"), 2640, 360, 1095, 495);
+    Option2 = look::placed(new QRadioButton(this), "Option2", 240, 1800 + top, 375, 375);
+    Frame2 = look::placed(new QGroupBox(this), "Frame2", 720, 1560 + top, 3975, 975);
+    Command2 = look::button(Frame2, "Command2", waitCaption, 240, 360, 3495, 375);
+    Command4 = look::button(this, "Command4", QStringLiteral("Отмена"), 720, 2880 + top, 1575, 375);
+    Command3 = look::button(this, "Command3", QStringLiteral("Закрыть порт"), 3000, 2880 + top, 1695, 375);
+    Label1->setTextFormat(Qt::PlainText);
+    Option1->setChecked(true);
+    Command2->setEnabled(false);
+
+    connect(Option1, &QRadioButton::clicked, this, &LinkWindow::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &LinkWindow::Option2_Click);
+}
+
+void LinkWindow::Option1_Click() { callerState(); }
+void LinkWindow::Option2_Click() { waiterState(); }
+
+void LinkWindow::disableRoleControls()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, Command2, Command1, Label1, Text1})
+        w->setEnabled(false);
+}
+
+void LinkWindow::callerState()
+{
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    Command2->setEnabled(false);
+    Command1->setEnabled(true);
+    Label1->setEnabled(true);
+    Text1->setEnabled(true);
+}
+
+void LinkWindow::waiterState()
+{
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    Command2->setEnabled(true);
+    Command1->setEnabled(false);
+    Label1->setEnabled(false);
+    Text1->setEnabled(false);
+}
+
+void LinkWindow::roleState()
+{
+    if (Option1->isChecked())
+        callerState();
+    else
+        waiterState();
+}
+
+void LinkWindow::closeWindow()
+{
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
+void LinkWindow::closeEvent(QCloseEvent* event)
+{
+    // Left only through its buttons or a connection.
+    if (closing_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace tromel

@@ -1,0 +1,57 @@
+#pragma once
+// What the two link settings windows share: a calling role (the upper row,
+// with the text field and "Соединить") and a waiting role (the lower row),
+// "Отмена" and "Закрыть порт", and no close box. Once the link stands the
+// window hides and stays loaded, because its link component carries the game.
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tromel {
+
+class App;
+
+class LinkWindow : public QWidget {
+    Q_OBJECT
+public:
+    void Option1_Click();
+    void Option2_Click();
+
+    // Closes and destroys the window; it has no close box of its own.
+    void closeWindow();
+
+protected:
+    // The role rows start `top` twips lower than on a window without a row above them.
+    LinkWindow(App& app, const char* name, const QString& caption, const QString& fieldLabel,
+               const QString& waitCaption, int top);
+
+    void disableRoleControls();
+    void callerState();
+    void waiterState();
+    // The state of the selected role, as after a click on its option button.
+    void roleState();
+
+    void closeEvent(QCloseEvent* event) override;
+
+    App& app_;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+
+private:
+    bool closing_ = false;
+};
+
+}  // namespace tromel
