@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "modem/Modem.h"
 #include "network/TCP.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
@@ -54,6 +56,7 @@ void TestLayout::initTestCase()
     t_.app->showScore();
     t_.app->showAbout();
     t_.app->openMode(Mode::Network);
+    t_.app->openMode(Mode::Modem);
     computer_.app->openMode(Mode::Computer);
     QTRY_VERIFY(!computer_.app->board()->findChild<QTimer*>(QStringLiteral("Mozgi"))->isActive());
 }
@@ -64,6 +67,8 @@ QWidget* TestLayout::window(const QString& name)
         return t_.app->menu();
     if (name == QLatin1String("TCP"))
         return t_.app->tcp();
+    if (name == QLatin1String("modem"))
+        return t_.app->modem();
     if (name == QLatin1String("score"))
         return t_.app->score();
     if (name == QLatin1String("avtor"))
@@ -92,7 +97,8 @@ void TestLayout::controls_data()
     row("Mode1", "Label1", 240, 240, 3135, 495, QStringLiteral("Выбираем противника."), look::kYellow);
     row("Mode1", "Command1", 360, 720, 2775, 375, QStringLiteral("Другой игрок"), none);
     row("Mode1", "Command2", 360, 1200, 2775, 375, QStringLiteral("Компьютер"), none);
-    row("Mode1", "Command3", 360, 1680, 2775, 375, QStringLiteral("Модем (в проекте)"), none, false);
+    row("Mode1", "Command3", 360, 1680, 2775, 375, QStringLiteral("Модем (в проекте)"), none,
+        bool(TROMEL_MODEM_BUTTON));
     row("Mode1", "Command4", 360, 2160, 2775, 375, QStringLiteral("TCP/IP"), none);
 
     row("board", "Frame1", 4920, 480, 1215, 1815, QStringLiteral(" Счет: "), look::kWhite);
@@ -117,6 +123,22 @@ void TestLayout::controls_data()
     row("MainC", "Label2", 1680, 4680, 1815, 255, QStringLiteral("Игрок 1"), look::kYellow);
     row("MainC", "Image1", 5160, 4440, 480, 480, QString(), none);
     row("MainC", "Image2", 5400, 4440, 480, 480, QString(), none);
+
+    row("modem", "Frame3", 720, 120, 3975, 615, QString(), none);
+    row("modem", "Option3", 240, 240, 855, 255, QStringLiteral("COM1"), none);
+    row("modem", "Option4", 1200, 240, 855, 255, QStringLiteral("COM2"), none);
+    row("modem", "Option5", 2160, 240, 855, 255, QStringLiteral("COM3"), none);
+    row("modem", "Option6", 3000, 240, 855, 255, QStringLiteral("COM4"), none);
+    row("modem", "Option1", 240, 1080, 375, 375, QString(), none);
+    row("modem", "Frame1", 720, 720, 3975, 1095, QString(), none);
+    row("modem", "Label1", 240, 240, 1815, 255, QStringLiteral("Телефон:"), none);
+    row("modem", "Text1", 240, 480, 2175, 285, QString(), none);
+    row("modem", "Command1", 2640, 360, 1095, 495, QStringLiteral("Соединить"), none);
+    row("modem", "Option2", 240, 2280, 375, 375, QString(), none);
+    row("modem", "Frame2", 720, 2040, 3975, 975, QString(), none);
+    row("modem", "Command2", 240, 360, 3495, 375, QStringLiteral("Ждать звонка"), none, false);
+    row("modem", "Command4", 720, 3360, 1575, 375, QStringLiteral("Отмена"), none);
+    row("modem", "Command3", 3000, 3360, 1695, 375, QStringLiteral("Закрыть порт"), none);
 
     row("score", "Label1", 120, 0, 3495, 375, QStringLiteral("Итоги раунда"), look::kYellow);
     row("score", "Label2", 360, 600, 1455, 255, QStringLiteral("Игрок 1"), look::kCyan);
@@ -209,17 +231,26 @@ void TestLayout::windows()
     QVERIFY(!(sf & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowMaximizeButtonHint)));
     QVERIFY(t_.app->avtor()->windowFlags() & Qt::FramelessWindowHint);
-    // The network settings: a title bar without any box, left only by its buttons.
-    QWidget* tcp = t_.app->tcp();
-    QCOMPARE(tcp->size(), QSize(335, 231));
-    QCOMPARE(tcp->windowTitle(), QStringLiteral("Сетевые установки"));
-    QCOMPARE(tcp->minimumSize(), tcp->maximumSize());
-    const Qt::WindowFlags tf = tcp->windowFlags();
-    QVERIFY((tf & Qt::WindowTitleHint) && (tf & Qt::CustomizeWindowHint));
-    QVERIFY(!(tf & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                    Qt::WindowMaximizeButtonHint)));
-    tcp->close();
-    QVERIFY(tcp->isVisible());
+    // The link settings: a title bar without any box, left only by their buttons.
+    const QList<Expected> links = {
+        {t_.app->tcp(), {335, 231}, QStringLiteral("Сетевые установки")},
+        {t_.app->modem(), {335, 263}, QStringLiteral("Установки модема")},
+    };
+    for (const Expected& e : links) {
+        QCOMPARE(e.w->size(), e.client);
+        QCOMPARE(e.w->windowTitle(), e.caption);
+        QCOMPARE(e.w->minimumSize(), e.w->maximumSize());
+        const Qt::WindowFlags f = e.w->windowFlags();
+        QVERIFY((f & Qt::WindowTitleHint) && (f & Qt::CustomizeWindowHint));
+        QVERIFY(!(f & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint)));
+        e.w->close();
+        QVERIFY(e.w->isVisible());
+    }
+    // The selected port and role of a new modem window.
+    QWidget* modem = t_.app->modem();
+    QVERIFY(modem->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
+    QVERIFY(modem->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
 }
 
 void TestLayout::computerPictures()

@@ -99,10 +99,12 @@ void TestLifecycle::menuChoosesABoard()
     t.app->showMenu();
     Mode1* menu = t.app->menu();
     QVERIFY(menu->isVisible());
-    // The disabled modem button does not react.
-    QTest::mouseClick(button(menu, "Command3"), Qt::LeftButton);
-    QCOMPARE(t.app->state().GameMode, uint8_t(0));
-    QVERIFY(!t.app->board());
+    if (!TROMEL_MODEM_BUTTON) {
+        // The disabled modem button does not react.
+        QTest::mouseClick(button(menu, "Command3"), Qt::LeftButton);
+        QCOMPARE(t.app->state().GameMode, uint8_t(0));
+        QVERIFY(!t.app->modem() && !t.app->board());
+    }
 
     QTest::mouseClick(menu->findChild<QPushButton*>(choice), Qt::LeftButton);
     QCOMPARE(t.app->state().GameMode, uint8_t(mode));
@@ -196,7 +198,8 @@ void TestLifecycle::leaveToMenu()
     QCOMPARE(t.messages->asked[0].title, QStringLiteral("Выход в меню"));
     if (yes) {
         QVERIFY(t.app->menu() && t.app->menu()->isVisible());
-        QVERIFY(!t.app->menu()->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+        QCOMPARE(t.app->menu()->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled(),
+                 bool(TROMEL_MODEM_BUTTON));
         QTRY_VERIFY(!board);
         QVERIFY(!t.app->board());
     } else {

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "network/TCP.h"
 #include "platform/Look.h"
 #include "results/Score.h"
+#include "support/LinkWindows.h"
 #include "support/TestApp.h"
 
 using namespace tromel;
@@ -49,35 +49,6 @@ bool portIsFree(quint16 port)
     return probe.listen(QHostAddress::Any, port);
 }
 
-template <typename W>
-W* child(QWidget* w, const char* name)
-{
-    return w->findChild<W*>(QString::fromLatin1(name));
-}
-
-void click(QWidget* w, const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
-
-// An option button without a caption takes clicks on its round indicator.
-void clickOption(QWidget* w, const char* name)
-{
-    auto* option = child<QRadioButton>(w, name);
-    QStyleOptionButton o;
-    o.initFrom(option);
-    const QRect r = option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, option);
-    QTest::mouseClick(option, Qt::LeftButton, {}, r.center());
-}
-
-// The enabled ones among the six role controls, in the window's order.
-QString roleControls(QWidget* tcp)
-{
-    QStringList on;
-    for (const char* name : {"Option1", "Option2", "Label1", "Text1", "Command1", "Command2"})
-        if (child<QWidget>(tcp, name)->isEnabled())
-            on << QString::fromLatin1(name);
-    return on.join(QLatin1Char(' '));
-}
-const QString kClientControls = QStringLiteral("Option1 Option2 Label1 Text1 Command1");
-const QString kServerControls = QStringLiteral("Option1 Option2 Command2");
 
 int drawnInnerEdges(const Module1& s)
 {
@@ -169,30 +140,6 @@ private slots:
     void closePortAndCancelFromEveryState();
 };
 
-// Plays one round by clicks on whichever side holds the turn, and after each
-// click waits until the other side has applied it.
-static void playRound(Pair& p, unsigned seed)
-{
-    for (const EdgeClick& e : shuffledEdges(seed)) {
-        const bool aMoves = p.a->s().CurPlayer == 1;
-        QCOMPARE(p.b->s().CurPlayer, uint8_t(aMoves ? 2 : 1));
-        Side& mover = aMoves ? *p.a : *p.b;
-        Side& other = aMoves ? *p.b : *p.a;
-        if (edgeCell(mover.s(), e.kind, e.k) == kDrawn)
-            continue;
-        clickEdge(mover.board(), e.kind, e.k);
-        const bool passed = mover.s().CurPlayer == 2;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return edgeCell(other.s(), e.kind, e.k) == kDrawn && (other.s().CurPlayer == 1) == passed; }, kWait));
-        QCOMPARE(text(mover.board(), "Label2"), passed ? kNet : kPlayer1);
-        QCOMPARE(text(other.board(), "Label2"), passed ? kPlayer1 : kNet);
-        for (Side* side : {&mover, &other}) {
-            const QString broken = brokenInvariant(side->s(), side->board());
-            QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        }
-    }
-}
-
 void TestNetwork::wholeGameOverTheLink()
 {
     Pair p;
@@ -214,7 +161,7 @@ void TestNetwork::wholeGameOverTheLink()
     intruder.connectToHost(QHostAddress::LocalHost, p.port);
     QTRY_COMPARE_WITH_TIMEOUT(intruder.error(), QAbstractSocket::ConnectionRefusedError, kWait);
 
-    playRound(p, 3);
+    playLinkedRound(*a.t.app, *b.t.app, kNet, 3);
     if (QTest::currentTestFailed())
         return;
     for (int r = 1; r <= kRows; ++r)
@@ -492,14 +439,14 @@ void TestNetwork::connectErrors()
     QCOMPARE(client.t.messages->asked[0].title, QStringLiteral("Error"));
     QCOMPARE(client.t.messages->asked[0].icon, MsgIcon::Critical);
     QVERIFY(!client.t.messages->asked[0].text.isEmpty());
-    QCOMPARE(roleControls(client.tcp()), kClientControls);
+    QCOMPARE(roleControls(client.tcp()), kCallerControls);
     QVERIFY(!client.board());
 
     // An empty host is passed on as it is; its failure is shown the same way.
     client.connectTo(QString());
     QTRY_COMPARE_WITH_TIMEOUT(client.t.messages->asked.size(), size_t(2), kWait);
     QCOMPARE(client.t.messages->asked[1].title, QStringLiteral("Error"));
-    QCOMPARE(roleControls(client.tcp()), kClientControls);
+    QCOMPARE(roleControls(client.tcp()), kCallerControls);
 
     // The port is taken: listening fails at once.
     QTcpServer holder;
@@ -509,7 +456,7 @@ void TestNetwork::connectErrors()
     QCOMPARE(server.t.messages->asked.size(), size_t(1));
     QCOMPARE(server.t.messages->asked[0].title, QStringLiteral("Error"));
     QCOMPARE(server.t.messages->asked[0].icon, MsgIcon::Critical);
-    QCOMPARE(roleControls(server.tcp()), kServerControls);
+    QCOMPARE(roleControls(server.tcp()), kWaiterControls);
 }
 
 void TestNetwork::closePortAndCancelFromEveryState_data()
@@ -553,7 +500,7 @@ void TestNetwork::closePortAndCancelFromEveryState()
         QVERIFY(portIsFree(port));
     if (!cancel) {
         QVERIFY(side.tcp() && side.tcp()->isVisible());
-        QCOMPARE(roleControls(side.tcp()), server ? kServerControls : kClientControls);
+        QCOMPARE(roleControls(side.tcp()), server ? kWaiterControls : kCallerControls);
         return;
     }
     QVERIFY(!side.tcp());
@@ -563,7 +510,7 @@ void TestNetwork::closePortAndCancelFromEveryState()
     QVERIFY(side.tcp());
     QVERIFY(child<QRadioButton>(side.tcp(), "Option1")->isChecked());
     QVERIFY(child<QLineEdit>(side.tcp(), "Text1")->text().isEmpty());
-    QCOMPARE(roleControls(side.tcp()), kClientControls);
+    QCOMPARE(roleControls(side.tcp()), kCallerControls);
 }
 
 QTEST_MAIN(TestNetwork)

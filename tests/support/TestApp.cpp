@@ -137,4 +137,31 @@ QString brokenInvariant(const Module1& s, const BoardWindow* board)
     return {};
 }
 
+void playLinkedRound(App& a, App& b, const QString& remoteName, unsigned seed)
+{
+    constexpr int kWait = 10000;
+    const QString player1 = QStringLiteral("Игрок 1");
+    for (const EdgeClick& e : shuffledEdges(seed)) {
+        const bool aMoves = a.state().CurPlayer == 1;
+        QCOMPARE(b.state().CurPlayer, uint8_t(aMoves ? 2 : 1));
+        App& mover = aMoves ? a : b;
+        App& other = aMoves ? b : a;
+        if (edgeCell(mover.state(), e.kind, e.k) == kDrawn)
+            continue;
+        clickEdge(mover.board(), e.kind, e.k);
+        const bool passed = mover.state().CurPlayer == 2;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return edgeCell(other.state(), e.kind, e.k) == kDrawn && (other.state().CurPlayer == 1) == passed;
+            },
+            kWait));
+        QCOMPARE(text(mover.board(), "Label2"), passed ? remoteName : player1);
+        QCOMPARE(text(other.board(), "Label2"), passed ? player1 : remoteName);
+        for (App* side : {&mover, &other}) {
+            const QString broken = brokenInvariant(side->state(), side->board());
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        }
+    }
+}
+
 }  // namespace tromel::test

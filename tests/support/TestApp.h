@@ -73,6 +73,12 @@ std::vector<EdgeClick> shuffledEdges(unsigned seed);
 
 QString text(const QWidget* window, const char* labelName);
 
+// Plays one round between two linked programs by clicks on whichever holds
+// the turn, the edges in shuffledEdges(seed) order; after each click waits
+// until the other has applied it and checks both turn labels and both
+// boards' invariants. remoteName is what each shows for the other side.
+void playLinkedRound(App& a, App& b, const QString& remoteName, unsigned seed);
+
 // Checks every invariant of the shared state and the board items; returns
 // an empty string when all hold, or what broke.
 QString brokenInvariant(const Module1& s, const BoardWindow* board);

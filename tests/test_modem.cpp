@@ -1,0 +1,432 @@
+// Modem play: the settings window and the modem board against a stand-in
+// modem on a pseudo-terminal that reads the program's exact bytes and gives
+// exact answers, and the modem's answers found across reads.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/Mode1.h"
+#include "modem/MSComm.h"
+#include "modem/MainM.h"
+#include "modem/Modem.h"
+#include "modem/ModemAnswers.h"
+#include "network/Messages.h"
+#include "support/LinkWindows.h"
+#include "support/TestApp.h"
+
+using namespace tromel;
+using namespace tromel::test;
+
+namespace {
+const QString kPlayer1 = QStringLiteral("Игрок 1");
+const QString kModem = QStringLiteral("Модем");
+const QString kLinkClosed = QStringLiteral("Соединение закрыто!");
+constexpr int kWait = 5000;
+
+// The modem's end of a pseudo-terminal whose other end the program opens as its serial port.
+class FakeModem {
+public:
+    FakeModem()
+    {
+        fd_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0)
+            return;
+        termios t{};
+        tcgetattr(fd_, &t);
+        cfmakeraw(&t);
+        tcsetattr(fd_, TCSANOW, &t);
+        fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        path_ = QString::fromLocal8Bit(ptsname(fd_));
+    }
+    ~FakeModem() { unplug(); }
+    FakeModem(const FakeModem&) = delete;
+    FakeModem& operator=(const FakeModem&) = delete;
+
+    QString path() const { return path_; }
+
+    // Everything the program has written so far.
+    QByteArray written()
+    {
+        char buffer[256];
+        for (ssize_t n; fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            written_.append(buffer, n);
+        return written_;
+    }
+    bool waitFor(const QByteArray& text)
+    {
+        return QTest::qWaitFor([&] { return written().contains(text); }, kWait);
+    }
+    void answer(const QByteArray& text) { QCOMPARE(::write(fd_, text.constData(), text.size()), text.size()); }
+
+    // Whether no program holds the port open.
+    bool portClosed() const
+    {
+        pollfd p{fd_, POLLIN, 0};
+        return poll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
+    }
+    // The device goes away under the program.
+    void unplug()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    QString path_;
+    QByteArray written_;
+};
+
+// One program with the modem settings window open, its COM2 on a fake modem.
+struct Side {
+    Side()
+    {
+        qputenv("TROMEL_COM2", modem.path().toLocal8Bit());
+        t.app->showMenu();
+        t.app->menu()->Command3_Click();
+    }
+    Modem* window() const { return t.app->modem(); }
+    MainM* board() const { return qobject_cast<MainM*>(t.app->board()); }
+    Module1& s() { return t.app->state(); }
+    bool portOpen() const { return window() && window()->MSComm1->PortOpen(); }
+    // "Соединить", or "Ждать звонка" after choosing that role.
+    void start(bool dial)
+    {
+        if (!dial)
+            clickOption(window(), "Option2");
+        click(window(), dial ? "Command1" : "Command2");
+    }
+    // Starts the role and brings the link up.
+    bool connect(bool dial)
+    {
+        start(dial);
+        if (!modem.waitFor("\r"))
+            return false;
+        modem.answer("\r\nCONNECT 9600\r\n");
+        return QTest::qWaitFor([&] { return board() != nullptr; }, kWait);
+    }
+    FakeModem modem;
+    TestApp t;
+};
+}  // namespace
+
+class TestModem : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void answersAreFoundAcrossReads();
+    void commandsWritten_data();
+    void commandsWritten();
+    void openFailureShowsItsDescription_data();
+    void openFailureShowsItsDescription();
+    void answersBeforeTheConnection_data();
+    void answersBeforeTheConnection();
+    void connectionOpensTheBoardAndCarrierLossEndsIt_data();
+    void connectionOpensTheBoardAndCarrierLossEndsIt();
+    void connectAndNoCarrierInOneRead();
+    void closePortAndCancel_data();
+    void closePortAndCancel();
+    void deviceGoneChangesNothing();
+};
+
+void TestModem::init()
+{
+    for (const char* name : {"TROMEL_COM1", "TROMEL_COM2", "TROMEL_COM3", "TROMEL_COM4"})
+        qunsetenv(name);
+}
+
+void TestModem::answersAreFoundAcrossReads()
+{
+    // Every answer cut at every place is found once, in the read that completes it.
+    for (const std::string answer : {"CONNECT", "NO CARRIER", "BUSY", "NO DIAL TONE"}) {
+        const std::string text = "\r\n" + answer + "\r\n";
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            ModemAnswers answers;
+            answers.scan("ATDP123\r");
+            const ModemAnswer first = answers.scan(std::string_view(text).substr(0, cut));
+            const ModemAnswer second = answers.scan(std::string_view(text).substr(cut));
+            const ModemAnswer third = answers.scan("OK\r\n");
+            const auto seen = [&](const ModemAnswer& a) {
+                return a.connect + a.noCarrier + a.busy + a.noDialTone;
+            };
+            QCOMPARE(seen(first) + seen(second) + seen(third), 1);
+            const bool cutInside = cut < 2 + answer.size();
+            QCOMPARE(seen(second), cutInside ? 1 : 0);
+        }
+    }
+    // What follows "CONNECT" in the read that completes it is the other side's.
+    ModemAnswers answers;
+    QVERIFY(!answers.scan("\r\nCONN").connect);
+    const ModemAnswer a = answers.scan("ECT 9600\r\n$V33$P");
+    QVERIFY(a.connect && !a.noCarrier);
+    QCOMPARE(a.afterConnect, std::size_t(3));
+    QVERIFY(!answers.scan("$V34").connect);
+    const ModemAnswer both = ModemAnswers().scan("CONNECT 2400\r\nNO CARRIER\r\n");
+    QVERIFY(both.connect && both.noCarrier);
+    QCOMPARE(both.afterConnect, std::size_t(7));
+}
+
+void TestModem::commandsWritten_data()
+{
+    QTest::addColumn<QString>("port");  // the option button of the port
+    QTest::addColumn<int>("commPort");
+    QTest::addColumn<bool>("dial");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("COM3, a number") << "Option5" << 3 << true << "8 (495) 123-45-67" << QByteArray("ATDP8 (495) 123-45-67\r");
+    QTest::newRow("COM2, no number") << "Option4" << 2 << true << "" << QByteArray("ATDP\r");
+    QTest::newRow("COM1, waiting") << "Option3" << 1 << false << "" << QByteArray("ATS0=1\r");
+    QTest::newRow("COM4, waiting") << "Option6" << 4 << false << "" << QByteArray("ATS0=1\r");
+}
+
+void TestModem::commandsWritten()
+{
+    QFETCH(QString, port);
+    QFETCH(int, commPort);
+    QFETCH(bool, dial);
+    QFETCH(QString, number);
+    QFETCH(QByteArray, command);
+    Side side;
+    // Only the chosen port leads to a modem: the other names stay unset.
+    qunsetenv("TROMEL_COM2");
+    qputenv(qPrintable(QStringLiteral("TROMEL_COM%1").arg(commPort)), side.modem.path().toLocal8Bit());
+    clickOption(side.window(), qPrintable(port));
+    QVERIFY(child<QRadioButton>(side.window(), qPrintable(port))->isChecked());
+    QTest::keyClicks(child<QLineEdit>(side.window(), "Text1"), number);
+    side.start(dial);
+    QVERIFY(side.t.messages->asked.empty());
+    QVERIFY(side.portOpen());
+    QCOMPARE(side.window()->MSComm1->CommPort, int16_t(commPort));
+    QCOMPARE(side.s().ModemRole, uint8_t(dial ? 1 : 2));
+    QCOMPARE(roleControls(side.window()), QString());
+    QVERIFY(side.modem.waitFor("\r"));
+    QTest::qWait(50);
+    QCOMPARE(side.modem.written(), command);
+}
+
+void TestModem::openFailureShowsItsDescription_data()
+{
+    QTest::addColumn<bool>("dial");
+    QTest::newRow("Соединить") << true;
+    QTest::newRow("Ждать звонка") << false;
+}
+
+void TestModem::openFailureShowsItsDescription()
+{
+    QFETCH(bool, dial);
+    Side side;
+    const QString missing = QStringLiteral("/nonexistent/ttyS9");
+    qputenv("TROMEL_COM2", missing.toLocal8Bit());
+    side.start(dial);
+    QCOMPARE(side.t.messages->asked.size(), size_t(1));
+    const AskedBox& box = side.t.messages->asked[0];
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, MsgIcon::Critical);
+    QVERIFY2(box.text.contains(missing), qPrintable(box.text));
+    QCOMPARE(roleControls(side.window()), dial ? kCallerControls : kWaiterControls);
+    QVERIFY(!side.portOpen());
+    // The right device is found on the next try.
+    qputenv("TROMEL_COM2", side.modem.path().toLocal8Bit());
+    side.start(dial);
+    QVERIFY(side.portOpen());
+    QCOMPARE(side.t.messages->asked.size(), size_t(1));
+}
+
+void TestModem::answersBeforeTheConnection_data()
+{
+    QTest::addColumn<bool>("dial");
+    QTest::addColumn<QList<QByteArray>>("reads");
+    QTest::addColumn<bool>("ends");  // the attempt is over and the role's controls are back
+    using L = QList<QByteArray>;
+    QTest::newRow("BUSY") << true << L{"ATDP\r", "\r\nBUSY\r\n"} << true;
+    QTest::newRow("NO DIAL TONE") << true << L{"ATDP\r\r\nNO DIAL TONE\r\n"} << true;
+    QTest::newRow("NO CARRIER split") << true << L{"ATDP\r\r\nNO CAR", "RIER\r\n"} << true;
+    QTest::newRow("NO CARRIER while waiting") << false << L{"ATS0=1\r\r\nOK\r\n", "\r\nNO CARRIER\r\n"} << true;
+    QTest::newRow("echo, OK and ringing") << false << L{"ATS0=1\r", "\r\nOK\r\n", "\r\nRING\r\n"} << false;
+    QTest::newRow("a line speed alone") << true << L{"ATDP\r\r\n9600\r\n"} << false;
+}
+
+void TestModem::answersBeforeTheConnection()
+{
+    QFETCH(bool, dial);
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(bool, ends);
+    Side side;
+    side.start(dial);
+    QVERIFY(side.modem.waitFor("\r"));
+    for (const QByteArray& read : reads) {
+        side.modem.answer(read);
+        QTest::qWait(30);
+    }
+    if (ends) {
+        QTRY_VERIFY_WITH_TIMEOUT(!side.portOpen(), kWait);
+        QVERIFY(side.modem.portClosed());
+        QCOMPARE(roleControls(side.window()), dial ? kCallerControls : kWaiterControls);
+    } else {
+        QTest::qWait(100);
+        QVERIFY(side.portOpen());
+        QCOMPARE(roleControls(side.window()), QString());
+    }
+    QVERIFY(side.window()->isVisible());
+    QVERIFY(!side.board());
+    QCOMPARE(side.s().ModemOnline, kFalse);
+    QVERIFY(side.t.messages->asked.empty());
+}
+
+void TestModem::connectionOpensTheBoardAndCarrierLossEndsIt_data()
+{
+    QTest::addColumn<bool>("dial");
+    QTest::newRow("dialling side") << true;
+    QTest::newRow("answering side") << false;
+}
+
+void TestModem::connectionOpensTheBoardAndCarrierLossEndsIt()
+{
+    QFETCH(bool, dial);
+    Side side;
+    side.start(dial);
+    QVERIFY(side.modem.waitFor("\r"));
+    // The answer comes in two reads, with the other side's first message behind it.
+    side.modem.answer("\r\nCONN");
+    QTest::qWait(30);
+    QVERIFY(!side.board());
+    side.modem.answer(dial ? "ECT 9600\r\n" : "ECT 9600\r\n$V33$P");
+    QTRY_VERIFY_WITH_TIMEOUT(side.board(), kWait);
+    MainM* board = side.board();
+    QCOMPARE(side.s().GameMode, uint8_t(3));
+    QCOMPARE(side.s().ModemOnline, kTrue);
+    QVERIFY(side.window() && !side.window()->isVisible());
+    QCOMPARE(board->windowTitle(), QStringLiteral("Игра вдвоем по модему"));
+    QCOMPARE(text(board, "Label4"), kModem);
+    QCOMPARE(text(board, "Label9"), kModem);
+    QVERIFY(!board->findChild<QAction*>(QStringLiteral("new1"))->isEnabled());
+    if (dial) {
+        QCOMPARE(text(board, "Label2"), kPlayer1);
+        // A move that closes no box goes out with the pass behind it.
+        const QByteArray before = side.modem.written();
+        clickLine1(board, line1Index(1, 1));
+        QVERIFY(side.modem.waitFor(before + "$V33$P"));
+        QCOMPARE(text(board, "Label2"), kModem);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(text(board, "Label2"), kPlayer1, kWait);
+        QCOMPARE(side.s().VLine[1][1], kDrawn);
+    }
+
+    // Answers in the other side's bytes are not the modem's: the game goes on.
+    side.modem.answer("BUSY\r\nCONNECT 9600\r\nNO DIAL TONE");
+    QTest::qWait(100);
+    QCOMPARE(side.board(), board);
+    QVERIFY(side.portOpen());
+    QCOMPARE(side.s().VLine[1][1], kDrawn);
+    QVERIFY(side.t.messages->asked.empty());
+
+    side.modem.answer("\r\nNO CARRIER\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(side.t.messages->count(kLinkClosed), 1, kWait);
+    const AskedBox& box = side.t.messages->asked.back();
+    QCOMPARE(box.title, QStringLiteral("Внимание!"));
+    QCOMPARE(box.icon, MsgIcon::Critical);
+    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
+    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
+    QCOMPARE(side.s().LinkClosed, kTrue);
+    QCOMPARE(side.s().ModemOnline, kFalse);
+    QCOMPARE(side.t.messages->unanswered, 0);
+    QVERIFY(side.modem.portClosed());
+}
+
+void TestModem::connectAndNoCarrierInOneRead()
+{
+    Side side;
+    side.start(true);
+    QVERIFY(side.modem.waitFor("\r"));
+    QString boardAtMessage;
+    side.t.messages->whileOpen = [&](const AskedBox&) {
+        if (side.board())
+            boardAtMessage = side.board()->windowTitle();
+    };
+    side.modem.answer("\r\nCONNECT 9600\r\n\r\nNO CARRIER\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(side.t.messages->count(kLinkClosed), 1, kWait);
+    QCOMPARE(boardAtMessage, QStringLiteral("Игра вдвоем по модему"));
+    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
+    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
+    QCOMPARE(side.s().ModemOnline, kFalse);
+}
+
+void TestModem::closePortAndCancel_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("cancel");
+    for (const char* state : {"dialling role", "answering role", "dialling", "waiting"}) {
+        for (bool cancel : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(state),
+                                                                  cancel ? QStringLiteral("Отмена")
+                                                                         : QStringLiteral("Закрыть порт"))))
+                << QString::fromLatin1(state) << cancel;
+    }
+}
+
+void TestModem::closePortAndCancel()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, cancel);
+    Side side;
+    const bool answering = state == QLatin1String("answering role") || state == QLatin1String("waiting");
+    const bool attempt = state == QLatin1String("dialling") || state == QLatin1String("waiting");
+    if (answering)
+        clickOption(side.window(), "Option2");
+    child<QLineEdit>(side.window(), "Text1")->setText(QStringLiteral("123"));
+    if (attempt) {
+        click(side.window(), answering ? "Command2" : "Command1");
+        QVERIFY(side.modem.waitFor("\r"));
+    }
+
+    click(side.window(), cancel ? "Command4" : "Command3");
+    QVERIFY(side.t.messages->asked.empty());
+    // A pseudo-terminal never opened does not report its closing.
+    QCOMPARE(side.modem.portClosed(), attempt);
+    if (!cancel) {
+        QVERIFY(side.window() && side.window()->isVisible());
+        QVERIFY(!side.portOpen());
+        QCOMPARE(roleControls(side.window()), answering ? kWaiterControls : kCallerControls);
+        return;
+    }
+    QTRY_VERIFY(!side.window());
+    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
+    QCOMPARE(side.s().GameMode, uint8_t(3));
+    // The next opening starts afresh.
+    side.t.app->menu()->Command3_Click();
+    QVERIFY(side.window());
+    QVERIFY(child<QRadioButton>(side.window(), "Option4")->isChecked());
+    QVERIFY(child<QRadioButton>(side.window(), "Option1")->isChecked());
+    QVERIFY(child<QLineEdit>(side.window(), "Text1")->text().isEmpty());
+    QCOMPARE(roleControls(side.window()), kCallerControls);
+    QCOMPARE(side.s().ModemOnline, kFalse);
+}
+
+void TestModem::deviceGoneChangesNothing()
+{
+    Side side;
+    side.start(true);
+    QVERIFY(side.modem.waitFor("\r"));
+    side.modem.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!side.portOpen(), kWait);
+    QTest::qWait(50);
+    QVERIFY(side.t.messages->asked.empty());
+    QVERIFY(side.window()->isVisible());
+    QCOMPARE(roleControls(side.window()), QString());
+    click(side.window(), "Command3");
+    QCOMPARE(roleControls(side.window()), kCallerControls);
+}
+
+QTEST_MAIN(TestModem)
+#include "test_modem.moc"
