@@ -32,6 +32,7 @@ void keepAbove(QWidget* dialog, QWidget* owner)
     // A board that goes while its dialog is up (its link ended) takes the dialog along.
     QObject::connect(owner, &QObject::destroyed, dialog, &QObject::deleteLater);
 }
+
 void showLinkWindow(QWidget* window)
 {
     window->show();
