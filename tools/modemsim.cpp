@@ -134,6 +134,8 @@ void dial(Modem& caller, const std::string& number)
     logEvent("%c and %c connected at 9600", caller.name, callee.name);
 }
 
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
 // Digits from `i` on, as S-registers hold them (0..255).
 int number(const std::string& s, size_t& i)
 {
@@ -147,14 +149,13 @@ int number(const std::string& s, size_t& i)
 // takes the rest of the line.
 void command(Modem& m, const std::string& line)
 {
-    if (line.size() < 2 || std::toupper(static_cast<unsigned char>(line[0])) != 'A'
-        || std::toupper(static_cast<unsigned char>(line[1])) != 'T')
+    if (line.size() < 2 || upper(line[0]) != 'A' || upper(line[1]) != 'T')
         return;
     logEvent("%c: %s", m.name, line.c_str());
     for (size_t i = 2; i < line.size();) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i++])));
+        const char c = upper(line[i++]);
         if (c == 'D') {
-            if (i < line.size() && std::strchr("PTpt", line[i]))
+            if (i < line.size() && (upper(line[i]) == 'P' || upper(line[i]) == 'T'))
                 ++i;
             dial(m, line.substr(i));
             return;
