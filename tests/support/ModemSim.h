@@ -1,0 +1,27 @@
+#pragma once
+// Two simulated modems joined by a telephone line (tools/modemsim), each on a
+// pseudo-terminal. Linux only: elsewhere started() is false.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tromel::test {
+
+// Two simulated modems on pseudo-terminals, for as long as the object lives.
+class ModemSim {
+public:
+    ModemSim();   // starts modemsim, waits (at most 5 s) for its two paths
+    ~ModemSim();  // stops it and waits for it to end
+    ModemSim(const ModemSim&) = delete;
+    ModemSim& operator=(const ModemSim&) = delete;
+
+    bool started() const;
+    QString path(int side) const;  // 0 = A, 1 = B
+
+private:
+    QProcess process_;
+    QStringList paths_;
+};
+
+}  // namespace tromel::test
