@@ -1,6 +1,7 @@
 // Modem play: the settings window and the modem board against a stand-in
 // modem on a pseudo-terminal that reads the program's exact bytes and gives
-// exact answers, and the modem's answers found across reads.
+// exact answers; the modem's answers found across reads; and a whole game
+// between two programs through the simulated modems.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,7 +22,9 @@
 #include "modem/Modem.h"
 #include "modem/ModemAnswers.h"
 #include "network/Messages.h"
+#include "results/Score.h"
 #include "support/LinkWindows.h"
+#include "support/ModemSim.h"
 #include "support/TestApp.h"
 
 using namespace tromel;
@@ -138,6 +141,7 @@ private slots:
     void closePortAndCancel_data();
     void closePortAndCancel();
     void deviceGoneChangesNothing();
+    void wholeGameThroughSimulatedModems();
 };
 
 void TestModem::init()
@@ -426,6 +430,64 @@ void TestModem::deviceGoneChangesNothing()
     QCOMPARE(roleControls(side.window()), QString());
     click(side.window(), "Command3");
     QCOMPARE(roleControls(side.window()), kCallerControls);
+}
+
+void TestModem::wholeGameThroughSimulatedModems()
+{
+    ModemSim sim;
+    QVERIFY(sim.started());
+    // One program's COM2 and the other's COM3 are the two ends of one telephone line.
+    qputenv("TROMEL_COM2", sim.path(0).toLocal8Bit());
+    qputenv("TROMEL_COM3", sim.path(1).toLocal8Bit());
+    TestApp answerer;
+    TestApp dialler;
+    for (TestApp* t : {&answerer, &dialler}) {
+        t->app->showMenu();
+        t->app->menu()->Command3_Click();
+    }
+    clickOption(answerer.app->modem(), "Option2");
+    click(answerer.app->modem(), "Command2");
+    clickOption(dialler.app->modem(), "Option5");
+    child<QLineEdit>(dialler.app->modem(), "Text1")->setText(QStringLiteral("2-12-85-06"));
+    // A dial that comes before the other modem is told to answer meets a busy line; a person tries again.
+    for (int attempt = 0; attempt < 20 && !dialler.app->board(); ++attempt) {
+        click(dialler.app->modem(), "Command1");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return dialler.app->board() || roleControls(dialler.app->modem()) == kCallerControls; }, kWait));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(dialler.app->board() && answerer.app->board(), kWait);
+    QCOMPARE(text(dialler.app->board(), "Label2"), kPlayer1);
+    QCOMPARE(text(answerer.app->board(), "Label2"), kModem);
+    QVERIFY(answerer.messages->asked.empty() && dialler.messages->asked.empty());
+
+    playLinkedRound(*dialler.app, *answerer.app, kModem, 5);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dialler.app->state().VLine, answerer.app->state().VLine);
+    QCOMPARE(dialler.app->state().HLine, answerer.app->state().HLine);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            QCOMPARE(dialler.app->state().BoxOwner[r][c], uint8_t(3 - answerer.app->state().BoxOwner[r][c]));
+    for (TestApp* t : {&answerer, &dialler}) {
+        QCOMPARE(t->messages->count(QStringLiteral("Раунд закончен!")), 1);
+        QVERIFY(t->app->score());
+        QCOMPARE(text(t->app->score(), "Label3"), kModem);
+        click(t->app->score(), "Command1");
+    }
+    // The answering side opens round 2.
+    QCOMPARE(answerer.app->state().CurPlayer, uint8_t(1));
+    QCOMPARE(dialler.app->state().CurPlayer, uint8_t(2));
+
+    // The answering side leaves: the line drops and the dialling side is told.
+    answerer.messages->answers.push_back(MsgAnswer::Yes);
+    answerer.app->board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(dialler.messages->count(kLinkClosed), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialler.app->board() && !dialler.app->modem(), kWait);
+    QVERIFY(!answerer.app->board() && !answerer.app->modem());
+    for (TestApp* t : {&answerer, &dialler})
+        QVERIFY(t->app->menu() && t->app->menu()->isVisible());
+    QCOMPARE(answerer.messages->count(kLinkClosed), 0);
+    QCOMPARE(dialler.app->state().LinkClosed, kTrue);
 }
 
 QTEST_MAIN(TestModem)
