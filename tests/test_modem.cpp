@@ -240,6 +240,9 @@ void TestModem::openFailureShowsItsDescription()
     QVERIFY2(box.text.contains(missing), qPrintable(box.text));
     QCOMPARE(roleControls(side.window()), dial ? kCallerControls : kWaiterControls);
     QVERIFY(!side.portOpen());
+    // Writing to a port that is not open fails, also on one never opened.
+    QVERIFY(!side.window()->MSComm1->Output("AT\r").isEmpty());
+    QVERIFY(!MSComm(nullptr).Output("AT\r").isEmpty());
     // The right device is found on the next try.
     qputenv("TROMEL_COM2", side.modem.path().toLocal8Bit());
     side.start(dial);
@@ -424,6 +427,7 @@ void TestModem::deviceGoneChangesNothing()
     QVERIFY(side.modem.waitFor("\r"));
     side.modem.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!side.portOpen(), kWait);
+    QVERIFY(!side.window()->MSComm1->Output("AT\r").isEmpty());
     QTest::qWait(50);
     QVERIFY(side.t.messages->asked.empty());
     QVERIFY(side.window()->isVisible());

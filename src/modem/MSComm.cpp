@@ -2,7 +2,11 @@
 
 namespace tromel {
 
-MSComm::MSComm(QObject* parent) : QObject(parent)
+namespace {
+const QString kClosed = QStringLiteral("The port is closed");
+}  // namespace
+
+MSComm::MSComm(QObject* parent) : QObject(parent), openFailure_(kClosed)
 {
     connect(&port_, &QSerialPort::readyRead, this, [this] {
         commEvent_ = comEvReceive;
@@ -28,8 +32,9 @@ bool MSComm::PortOpen() const { return port_.isOpen(); }
 QString MSComm::setPortOpen(bool open)
 {
     if (!open) {
-        port_.close();
-        openFailure_ = QStringLiteral("The port is closed");
+        if (port_.isOpen())
+            port_.close();
+        openFailure_ = kClosed;
         return {};
     }
     if (port_.isOpen())

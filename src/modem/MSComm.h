@@ -53,7 +53,7 @@ private:
 
     QSerialPort port_;
     int16_t commEvent_ = 0;
-    QString openFailure_;  // why the port is not open, for a write that finds it closed
+    QString openFailure_;  // why the port is not open, for a write that finds it so
 };
 
 }  // namespace tromel
