@@ -8,11 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -21,7 +18,6 @@
 #include "modem/MainM.h"
 #include "modem/Modem.h"
 #include "modem/ModemAnswers.h"
-#include "network/Messages.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/ModemSim.h"
