@@ -12,16 +12,11 @@ constexpr std::string_view kNoDialTone = "NO DIAL TONE";
 // An answer split across reads has at most this much in the earlier one.
 constexpr std::size_t kLongestStart = kNoDialTone.size() - 1;
 
-// Whether the answer occurs; lastEnd is moved past its last occurrence.
-bool find(std::string_view text, std::string_view answer, std::size_t& lastEnd, std::size_t& answerEnd)
+// Where the answer's last occurrence ends; 0 when it does not occur.
+std::size_t endOfLast(std::string_view text, std::string_view answer)
 {
-    bool found = false;
-    for (std::size_t at = text.find(answer); at != std::string_view::npos; at = text.find(answer, at + 1)) {
-        found = true;
-        answerEnd = at + answer.size();
-        lastEnd = std::max(lastEnd, answerEnd);
-    }
-    return found;
+    const std::size_t at = text.rfind(answer);
+    return at == std::string_view::npos ? 0 : at + answer.size();
 }
 }  // namespace
 
@@ -29,15 +24,17 @@ ModemAnswer ModemAnswers::scan(std::string_view read)
 {
     const std::size_t carried = carry_.size();
     const std::string text = carry_ + std::string(read);
+    const std::size_t noCarrier = endOfLast(text, kNoCarrier);
+    const std::size_t busy = endOfLast(text, kBusy);
+    const std::size_t noDialTone = endOfLast(text, kNoDialTone);
+    const std::size_t connect = endOfLast(text, kConnect);
     ModemAnswer a;
-    std::size_t lastEnd = 0;
-    std::size_t end = 0;
-    a.noCarrier = find(text, kNoCarrier, lastEnd, end);
-    a.busy = find(text, kBusy, lastEnd, end);
-    a.noDialTone = find(text, kNoDialTone, lastEnd, end);
-    a.connect = find(text, kConnect, lastEnd, end);
-    if (a.connect)
-        a.afterConnect = end > carried ? end - carried : 0;
+    a.noCarrier = noCarrier > 0;
+    a.busy = busy > 0;
+    a.noDialTone = noDialTone > 0;
+    a.connect = connect > 0;
+    a.afterConnect = connect > carried ? connect - carried : 0;
+    const std::size_t lastEnd = std::max({noCarrier, busy, noDialTone, connect});
     // Keep only what no answer has used, and no more than can start one.
     const std::size_t keepFrom = std::max(lastEnd, text.size() > kLongestStart ? text.size() - kLongestStart : 0);
     carry_ = text.substr(keepFrom);
