@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPointer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -196,6 +197,8 @@ private slots:
     void deviceGone();
     void roundTwoMoveWhileRoundEndIsOpen();
     void carrierLossWhileATextIsOpen();
+    void bothLeaveAtOnce_data();
+    void bothLeaveAtOnce();
     void passFloodWhileABoxIsOpen_data();
     void passFloodWhileABoxIsOpen();
     void wholeGameThroughSimulatedModems();
@@ -586,6 +589,42 @@ void TestModem::carrierLossWhileATextIsOpen()
     QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
     QCOMPARE(side.s().ModemOnline, kFalse);
     QVERIFY(side.modem.portClosed());
+}
+
+void TestModem::bothLeaveAtOnce_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::newRow("NO CARRIER") << false;
+    QTest::newRow("the line goes") << true;
+}
+
+// The carrier goes while "Выход в меню" asks, and the player answers Yes:
+// the board goes to the menu once, without a word of the closed link.
+void TestModem::bothLeaveAtOnce()
+{
+    QFETCH(bool, unplug);
+    Side side;
+    QVERIFY(side.connect(true));
+    side.t.messages->nestedLoops = true;
+    side.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.title != QStringLiteral("Выход в меню"))
+            return;
+        if (unplug)
+            side.modem.unplug();
+        else
+            side.modem.answer("\r\nNO CARRIER\r\n");
+        QTest::qWait(300);
+    };
+    side.t.messages->answers.push_back(MsgAnswer::Yes);
+    side.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
+    const QPointer<Mode1> menu = side.t.app->menu();
+    QTest::qWait(200);
+    QVERIFY(menu && menu->isVisible() && side.t.app->menu() == menu);
+    QCOMPARE(side.t.messages->count(kLinkClosed), 0);
+    QCOMPARE(side.t.programEnds, 0);
+    if (!unplug)
+        QVERIFY(side.modem.portClosed());
 }
 
 void TestModem::passFloodWhileABoxIsOpen_data()

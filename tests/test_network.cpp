@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <sys/socket.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "network/DsSocket.h"
@@ -40,6 +44,9 @@ namespace {
 const QString kPlayer1 = QStringLiteral("Игрок 1");
 const QString kNet = QStringLiteral("Сеть");
 const QString kLinkClosed = QStringLiteral("Соединение закрыто!");
+const QString kRoundOver = QStringLiteral("Раунд закончен!");
+const QString kToMenu = QStringLiteral("Выход в меню");
+const QString kText = QStringLiteral("Вам сообщение!");
 constexpr int kWait = 10000;
 
 // A port nobody listens on, so that parallel runs never meet.
@@ -119,6 +126,29 @@ struct PeerOfOurOwn {
     bool linked = false;
 };
 
+// The peer ends the link: an orderly close, or a reset that drops what is unsent.
+void endLink(QTcpSocket& peer, bool reset)
+{
+    if (reset) {
+        const linger now{1, 0};
+        setsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        peer.abort();
+    } else {
+        peer.disconnectFromHost();
+    }
+}
+
+// Every edge of a round, as the peer sends it.
+QByteArray wholeRound(unsigned seed)
+{
+    std::string round;
+    for (const Edge& e : shuffledEdges(seed))
+        round += net::encodeMove(e);
+    return QByteArray::fromStdString(round);
+}
+
+void triggerToMenu(BoardWindow* board) { board->findChild<QAction*>(QStringLiteral("tomenu"))->trigger(); }
+
 QString stateOf(const Module1& s, const BoardWindow* board)
 {
     QString out;
@@ -137,6 +167,11 @@ private slots:
     void remoteBoardTakesOnlyItsTurn();
     void linkEndWaitsForAnOpenMessageBox();
     void linkEndWhileATextIsOpen();
+    void bothLeaveAtOnce_data();
+    void bothLeaveAtOnce();
+    void roundEndsAfterTheBox_data();
+    void roundEndsAfterTheBox();
+    void aboutBoxKeepsAFinishedBoardDisabled();
     void textsNeverTrapThePlayer_data();
     void textsNeverTrapThePlayer();
     void textDecoding_data();
@@ -317,6 +352,107 @@ void TestNetwork::linkEndWhileATextIsOpen()
     QVERIFY(portIsFree(f.port));
 }
 
+void TestNetwork::bothLeaveAtOnce_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("the peer closes") << false;
+    QTest::newRow("the peer resets") << true;
+}
+
+// The other side ends the link while "Выход в меню" asks, and the player
+// answers Yes: the player has left, so the board goes to the menu once,
+// without a word of the closed link.
+void TestNetwork::bothLeaveAtOnce()
+{
+    QFETCH(bool, reset);
+    PeerOfOurOwn f;
+    QVERIFY(f.linked);
+    Side& a = *f.a;
+    a.t.messages->nestedLoops = true;
+    a.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.title != kToMenu)
+            return;
+        endLink(f.peer, reset);
+        QTest::qWait(300);
+    };
+    a.t.messages->answers.push_back(MsgAnswer::Yes);
+    triggerToMenu(a.board());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !a.tcp(), kWait);
+    const QPointer<Mode1> menu = a.t.app->menu();
+    QTest::qWait(200);
+    QVERIFY(menu && menu->isVisible() && a.t.app->menu() == menu);
+    QCOMPARE(a.t.messages->count(kLinkClosed), 0);
+    QCOMPARE(a.t.programEnds, 0);
+    QVERIFY(portIsFree(f.port));
+}
+
+void TestNetwork::roundEndsAfterTheBox_data()
+{
+    QTest::addColumn<QString>("boxTitle");
+    QTest::newRow("a text") << kText;
+    QTest::newRow("the closing question") << kToMenu;
+}
+
+// The peer draws every edge that is left while a box is open: what it sends
+// waits for the box, the round ends after it, and the player goes on to the
+// results, the next round and the menu.
+void TestNetwork::roundEndsAfterTheBox()
+{
+    QFETCH(QString, boxTitle);
+    PeerOfOurOwn f;
+    QVERIFY(f.linked);
+    Side& a = *f.a;
+    a.t.messages->nestedLoops = true;
+    bool heldWhileOpen = false;
+    a.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.title != boxTitle)
+            return;
+        f.peer.write(wholeRound(3));
+        QTest::qWait(300);
+        heldWhileOpen = drawnInnerEdges(a.s()) == 0 && a.board()->isEnabled();
+    };
+    if (boxTitle == kToMenu) {
+        a.t.messages->answers.push_back(MsgAnswer::No);
+        triggerToMenu(a.board());
+    } else {
+        f.peer.write("$Thello");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(a.t.app->score() && a.t.app->score()->isVisible(), kWait);
+    QVERIFY(heldWhileOpen);
+    QCOMPARE(a.t.messages->count(kRoundOver), 1);
+    QCOMPARE(a.t.messages->disabledUnder, 0);
+    QCOMPARE(a.s().game.BoxCount2(), int16_t(kBoxes));
+    QVERIFY(!a.board()->isEnabled());
+
+    click(a.t.app->score(), "Command1");
+    QVERIFY(a.board()->isEnabled());
+    QCOMPARE(a.s().game.CurPlayer(), uint8_t(1));  // the waiting side opens round 2
+    clickLine1(a.board(), line1Index(1, 1));
+    QCOMPARE(a.s().game.VLine()[1][1], kDrawn);
+    a.t.messages->whileOpen = nullptr;
+    a.t.messages->answers.push_back(MsgAnswer::Yes);
+    triggerToMenu(a.board());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !a.tcp(), kWait);
+    QVERIFY(a.t.app->menu() && a.t.app->menu()->isVisible());
+}
+
+// The round ends while the about box is open: closing the about box leaves
+// the finished board to its results.
+void TestNetwork::aboutBoxKeepsAFinishedBoardDisabled()
+{
+    LoneBoard f;
+    f.board->findChild<QAction*>(QStringLiteral("about"))->trigger();
+    QVERIFY(f.t.app->avtor() && !f.board->isEnabled());
+    f.feed(wholeRound(2));
+    QVERIFY(f.t.app->score() && f.t.app->score()->isVisible());
+    click(f.t.app->avtor(), "Command1");
+    QTRY_VERIFY(!f.t.app->avtor());
+    QVERIFY(!f.board->isEnabled());
+    QVERIFY(f.t.app->score() && f.t.app->score()->isVisible());
+    click(f.t.app->score(), "Command1");
+    QVERIFY(f.board->isEnabled());
+}
+
 void TestNetwork::textsNeverTrapThePlayer_data()
 {
     QTest::addColumn<int>("oks");  // text boxes the player dismisses before leaving
@@ -326,11 +462,11 @@ void TestNetwork::textsNeverTrapThePlayer_data()
 
 // A peer that sends a text every 20 ms, each behind a move: one text box at a
 // time, what comes meanwhile joined in order into one further box, moves
-// applied all along, and the player leaves with "Выход в меню" after at most two OKs.
+// held while a box is open and applied once it is dismissed, and the player
+// leaves with "Выход в меню" after at most two OKs.
 void TestNetwork::textsNeverTrapThePlayer()
 {
     QFETCH(int, oks);
-    const QString kText = QStringLiteral("Вам сообщение!");
     PeerOfOurOwn f;
     QVERIFY(f.linked);
     Side& a = *f.a;
@@ -352,19 +488,22 @@ void TestNetwork::textsNeverTrapThePlayer()
                              [&](const AskedBox& box) { return box.title == kText; });
     };
     a.t.messages->nestedLoops = true;
-    int textsOpen = 0, mostTextsOpen = 0, movesWhileFirstOpen = 0;
+    int textsOpen = 0, mostTextsOpen = 0, movesWhileFirstOpen = -1, drawnAfterFirst = 0;
     a.t.messages->whileOpen = [&](const AskedBox& box) {
         if (box.title != kText)
             return;
         mostTextsOpen = std::max(mostTextsOpen, ++textsOpen);
         const int before = drawnInnerEdges(a.s());
         QTest::qWait(300);
-        if (textBoxes() == 1)
-            movesWhileFirstOpen = drawnInnerEdges(a.s()) - before;
+        if (textBoxes() == 1) {
+            drawnAfterFirst = drawnInnerEdges(a.s());
+            movesWhileFirstOpen = drawnAfterFirst - before;
+        }
         --textsOpen;
     };
     flood.start();
     QTRY_VERIFY_WITH_TIMEOUT(textBoxes() == oks && textsOpen == 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(drawnInnerEdges(a.s()) > drawnAfterFirst, kWait);
     // The player goes for the menu at once.
     a.t.messages->answers.push_back(MsgAnswer::Yes);
     a.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
@@ -374,7 +513,7 @@ void TestNetwork::textsNeverTrapThePlayer()
     QVERIFY(a.t.app->menu() && a.t.app->menu()->isVisible());
     QCOMPARE(textBoxes(), oks);
     QCOMPARE(mostTextsOpen, 1);
-    QVERIFY2(movesWhileFirstOpen > 0, "no move was applied while a text was open");
+    QCOMPARE(movesWhileFirstOpen, 0);
     QCOMPARE(a.t.messages->asked[0].text, QStringLiteral("спам 1"));
     if (oks == 2) {
         // The texts that came while the first was open, in the order sent.
@@ -549,22 +688,26 @@ void TestNetwork::textIsShownAsPlainText()
     QCOMPARE(box->textFormat(), Qt::PlainText);
 }
 
-// While the results dialog is up, what arrives waits, but never without bound.
+// While the results dialog is up, what arrives waits, but never without bound:
+// neither in count nor in the bytes of texts.
 void TestNetwork::heldMessagesAreBounded()
 {
     LoneBoard f;
-    std::string all;
-    for (const Edge& e : shuffledEdges(1))
-        all += net::encodeMove(e);
-    f.feed(QByteArray::fromStdString(all + "$V33$P"));
+    f.feed(wholeRound(1) + "$V33$P");
     QVERIFY(f.t.app->score());
     QCOMPARE(f.remote->heldMessages(), size_t(2));
+    const QByteArray text = "$T" + QByteArray(8000, 'x');
+    for (int i = 0; i < 200; ++i)
+        f.feed(text);
+    QVERIFY(f.remote->heldTextBytes() <= net::HeldQueue::kMaxTextBytes);
+    QVERIFY(f.remote->heldTextBytes() > net::HeldQueue::kMaxTextBytes - 8000);
     const QByteArray passes = QByteArray("$P").repeated(10000);
     for (int i = 0; i < 3; ++i)
         f.feed(passes);
     QCOMPARE(f.remote->heldMessages(), net::HeldQueue::kMax);
     click(f.t.app->score(), "Command1");
     QTRY_COMPARE_WITH_TIMEOUT(f.remote->heldMessages(), size_t(0), kWait);
+    QCOMPARE(f.remote->heldTextBytes(), size_t(0));
     QCOMPARE(drawnInnerEdges(f.t.app->state()), 1);
     QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(1));
 }

@@ -170,7 +170,11 @@ void App::showAbout()
 {
     delete avtor_;
     avtor_ = new Avtor;
-    connect(avtor_, &Avtor::done, this, &App::reenableBoard);
+    connect(avtor_, &Avtor::done, this, [this] {
+        // A round that ended meanwhile keeps its board for the results' OK.
+        if (!score_)
+            reenableBoard();
+    });
     keepAbove(avtor_, board_);
     avtor_->show();
     look::centre(avtor_, board_);

@@ -278,10 +278,26 @@ void BoardWindow::showTurnPictures(bool secondSide)
     Image2->setVisible(!secondSide);
 }
 
+void BoardWindow::afterBoxes(std::function<void()> work)
+{
+    messages_.whenNoneOpen(this, [this, work = std::move(work)] {
+        if (standing())
+            work();
+    });
+}
+
 void BoardWindow::GameOver()
 {
-    if (!s.game.roundOver())
+    if (!s.game.roundOver() || roundEndWaits_)
         return;
+    if (messages_.anyOpen()) {
+        roundEndWaits_ = true;
+        afterBoxes([this] {
+            roundEndWaits_ = false;
+            GameOver();
+        });
+        return;
+    }
     messages_.warn(this, QStringLiteral("Раунд закончен!"), QStringLiteral("Всем! Всем! Всем!"));
     setEnabled(false);
     emit roundEnded();
@@ -344,6 +360,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         emit menuRequested();
     }
     event->accept();
+    closing_ = true;
     opponent_->closing();
     emit closed();
 }

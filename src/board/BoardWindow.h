@@ -4,6 +4,7 @@
 // set-up below and the opponent; the windows MainT, MainC, MainI and MainM
 // are this window with their own.
 
+#include <functional>
 #include <optional>
 
 #include <QMainWindow>
@@ -54,14 +55,21 @@ public:
     void Form_Activate();
     // A mouse button went down at (X, Y) in twips of the client area.
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double X, double Y);
-    // A click is being handled: a box it opened runs a nested event loop.
-    bool handlingClick() const { return handlingClick_; }
+    // Runs work once no message box is open and the board still stands: now,
+    // or after the last box is dismissed. What ends a round or a game never
+    // runs inside a box, whose nested loop would return into a changed board;
+    // work still waiting when the board closes is dropped.
+    void afterBoxes(std::function<void()> work);
+    // Neither closing nor closed.
+    bool standing() const { return !closing_ && isVisible(); }
 
     // Draws an edge for a side, whoever moves: the game records it and claims
     // what it completes, and the board shows it.
     Play play(uint8_t side, const Edge& edge);
     // Shows what the edge claimed: the markers and the box counts.
     void Marker(const Play& play);
+    // A finished round: "Раунд закончен!", the board disabled, the results;
+    // once no box is open, since the board's disabling would disable the box.
     void GameOver();
     void ResetBoard(ResetVariant variant);
     // Gives the turn to a side, as a link's message or the computer's end of turn says.
@@ -116,6 +124,8 @@ private:
     const BoardSetup setup_;
     Opponent* opponent_;
     bool handlingClick_ = false;
+    bool closing_ = false;
+    bool roundEndWaits_ = false;
     std::optional<QPointF> pointer_;  // twips, while over the client area
     BoardView* view_;
     QGroupBox* Frame1;

@@ -6,8 +6,9 @@ namespace tromel::net {
 
 bool HeldQueue::push(Message message)
 {
-    if (messages_.size() >= kMax)
+    if (messages_.size() >= kMax || message.text.size() > kMaxTextBytes - textBytes_)
         return false;
+    textBytes_ += message.text.size();
     messages_.push_back(std::move(message));
     return true;
 }
@@ -16,6 +17,7 @@ Message HeldQueue::pop()
 {
     Message m = std::move(messages_.front());
     messages_.pop_front();
+    textBytes_ -= m.text.size();
     return m;
 }
 

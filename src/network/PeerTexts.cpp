@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QWidget>
 
+#include "board/BoardWindow.h"
 #include "platform/MessageBox.h"
 
 namespace tromel {
@@ -29,7 +29,7 @@ QString decode(const std::string& text)
 }
 }  // namespace
 
-PeerTexts::PeerTexts(MessageBox& messages, QWidget* board) : QObject(board), messages_(messages), board_(board)
+PeerTexts::PeerTexts(MessageBox& messages, BoardWindow* board) : QObject(board), messages_(messages), board_(board)
 {
     next_.setSingleShot(true);
     connect(&next_, &QTimer::timeout, this, &PeerTexts::showWaiting);
@@ -44,7 +44,8 @@ void PeerTexts::add(std::string_view text)
 
 void PeerTexts::showWaiting()
 {
-    if (waiting_.empty())
+    // A board that is closing shows nothing more.
+    if (waiting_.empty() || !board_->standing())
         return;
     if (messages_.anyOpen() || QApplication::activePopupWidget()) {
         next_.start(kRetryMs);

@@ -13,10 +13,9 @@
 
 #include "network/TextJoin.h"
 
-class QWidget;
-
 namespace tromel {
 
+class BoardWindow;
 class MessageBox;
 
 class PeerTexts : public QObject {
@@ -25,7 +24,7 @@ public:
     // Long enough after a box to reach the menu, short beside a person's reading.
     static constexpr int kPauseMs = 2000;
 
-    PeerTexts(MessageBox& messages, QWidget* board);
+    PeerTexts(MessageBox& messages, BoardWindow* board);
 
     void add(std::string_view text);
 
@@ -33,7 +32,7 @@ private:
     void showWaiting();
 
     MessageBox& messages_;
-    QWidget* board_;
+    BoardWindow* board_;
     net::TextJoin waiting_;
     QTimer next_;
     QDeadlineTimer pause_;  // until the next box may open

@@ -1,5 +1,7 @@
 #include "network/RemoteOpponent.h"
 
+#include <QPointer>
+
 #include "board/BoardWindow.h"
 #include "network/Link.h"
 #include "network/Messages.h"
@@ -63,8 +65,16 @@ void RemoteOpponent::receive(const QByteArray& delivery)
 
 void RemoteOpponent::drain()
 {
-    if (draining_ || board_->handlingClick())
+    if (draining_ || drainWaits_)
         return;
+    if (messages_.anyOpen()) {
+        drainWaits_ = true;
+        board_->afterBoxes([this] {
+            drainWaits_ = false;
+            drain();
+        });
+        return;
+    }
     draining_ = true;
     // Only a move can finish the round.
     for (bool finished = s.game.roundOver(); !held_.empty() && !finished;) {
@@ -107,10 +117,13 @@ void RemoteOpponent::ApplyRemotePass()
 
 void RemoteOpponent::endOfLink()
 {
-    // An open box returns into the code that opened it: the board must not close under it.
-    messages_.whenNoneOpen(this, [this] {
+    // A box returns into the code that opened it: the board must not close under it.
+    board_->afterBoxes([this] {
+        const QPointer<RemoteOpponent> alive(this);
         messages_.show(board_, QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
                        MsgButtons::Ok);
+        if (!alive || !board_->standing())
+            return;
         s.LinkClosed = kTrue;
         board_->leaveToMenu();
     });

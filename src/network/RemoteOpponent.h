@@ -42,14 +42,16 @@ public:
     // Received messages not applied yet: those that wait for an open box or
     // for the results dialog's OK.
     std::size_t heldMessages() const { return held_.size(); }
+    std::size_t heldTextBytes() const { return held_.textBytes(); }
     std::size_t bufferedBytes() const { return reader_.buffered(); }
 
 private:
     void receive(const QByteArray& delivery);
-    // Applies the held messages in order. Not inside a click or inside this
-    // loop, where a box runs a nested event loop and what arrives meanwhile
-    // waits until they go on; not while the round is finished, where a move
-    // applied to the finished board would be wiped by its OK.
+    // Applies the held messages in order. Not while a box is open, whose
+    // nested loop would return into a board that changed under it: they wait
+    // until the last box is dismissed; not inside this loop; not while the
+    // round is finished, where a move applied to the finished board would be
+    // wiped by its OK.
     void drain();
     void apply(const net::Message& message);
     // The other side has ended the link: "Соединение закрыто!", then back to
@@ -63,6 +65,7 @@ private:
     net::StreamReader reader_;
     net::HeldQueue held_;
     bool draining_ = false;
+    bool drainWaits_ = false;  // for the open boxes to be dismissed
     bool opensOddRounds_ = true;  // the side that connected opens rounds 1, 3, 5...
     int roundsFinished_ = 0;
 };

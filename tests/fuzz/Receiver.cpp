@@ -49,12 +49,14 @@ void Receiver::deliver(std::string_view delivery)
     reader_.feed(delivery, held_);
     check(reader_.buffered() <= 3);
     check(held_.size() <= net::HeldQueue::kMax);
+    check(held_.textBytes() <= net::HeldQueue::kMaxTextBytes);
     drain();
 }
 
 void Receiver::drain()
 {
-    while (!held_.empty() && !game_.roundOver())
+    // A text shown opens a box, and what comes behind it waits for its OK.
+    while (!held_.empty() && !game_.roundOver() && texts_.empty())
         apply(held_.pop());
 }
 
@@ -92,10 +94,9 @@ void Receiver::dismiss()
         bytes += text.size() + 1;
     check(bytes <= net::TextJoin::kMaxBytes);
     check(texts_.empty());
-    if (game_.roundOver()) {
+    if (game_.roundOver())
         game_.reset(ResetVariant::NextRound);
-        drain();
-    }
+    drain();
 }
 
 void Receiver::checkState() const

@@ -37,7 +37,8 @@ private:
 };
 
 // The board's receiver, as the remote board runs it: messages applied in
-// order unless the round is over, when they wait for the results' OK.
+// order unless a box is open (a text's) or the round is over, when they wait
+// for its OK.
 class Receiver {
 public:
     Receiver();

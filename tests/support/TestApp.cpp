@@ -3,6 +3,7 @@
 #include <random>
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -14,9 +15,11 @@
 
 namespace tromel::test {
 
-MsgAnswer ScriptedMessageBox::ask(QWidget*, const QString& text, const QString& title, MsgIcon icon,
+MsgAnswer ScriptedMessageBox::ask(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                                   MsgButtons buttons)
 {
+    const QPointer<QWidget> window = parent ? parent->window() : nullptr;
+    const bool enabledAtOpen = window && window->isEnabled();
     asked.push_back({text, title, icon, buttons});
     const AskedBox box = asked.back();  // whileOpen may ask more
     if (nestedLoops) {
@@ -30,6 +33,8 @@ MsgAnswer ScriptedMessageBox::ask(QWidget*, const QString& text, const QString& 
     } else if (whileOpen) {
         whileOpen(box);
     }
+    if (enabledAtOpen && window && !window->isEnabled())
+        ++disabledUnder;
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     if (answers.empty()) {

@@ -40,6 +40,9 @@ public:
     // when whileOpen returns.
     bool nestedLoops = false;
     int unanswered = 0;  // questions asked with an empty script
+    // Boxes whose window was disabled while they were open: a real box is
+    // disabled with its window, and then takes no key and no click.
+    int disabledUnder = 0;
 
     int count(const QString& text) const;
 
