@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,16 +18,63 @@ namespace tromel {
 namespace {
 // The widest a box's text runs, as a message box of its own would wrap it.
 constexpr int kWidestText = 500;
+// Marks a letter carries, at most. Shaping a cluster costs far more per mark
+// than the letters around it, and no script stacks more than a few.
+constexpr int kMostMarks = 16;
 const QString kEllipsis = QStringLiteral("…");
 
 // The height of the window system's frame around a box, generously.
 int frameAllowance(const QWidget& box) { return 2 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16; }
 
-// The lines of a text wrapped at `width`: at spaces where it can, anywhere in
-// a word too long for a line.
-QStringList wrapped(const QString& text, const QFont& font, int width)
+bool isMark(char32_t c)
 {
-    QStringList lines;
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text with at most kMostMarks marks in a row, so that a peer's text
+// cannot keep the window busy shaping one cluster; what was dropped shows as
+// "…" at the end.
+QString boundMarks(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    int marks = 0;
+    bool dropped = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!isMark(c))
+            marks = 0;
+        if (!isMark(c) || ++marks <= kMostMarks)
+            kept.append(text.constData() + i, length);
+        else
+            dropped = true;
+        i += length;
+    }
+    if (dropped)
+        kept += kEllipsis;
+    return kept;
+}
+
+struct Line {
+    QString text;
+    qreal height;
+};
+
+// The lines of a text wrapped at `width`: at spaces where it can, anywhere in
+// a word too long for a line; each as tall as the fonts that draw it make it,
+// a fallback font's (CJK, emoji) often taller than the box's own.
+std::vector<Line> wrapped(const QString& text, const QFont& font, int width)
+{
+    std::vector<Line> lines;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
@@ -36,7 +84,7 @@ QStringList wrapped(const QString& text, const QFont& font, int width)
         // An empty paragraph, too, gets one line: an empty one.
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength());
+            lines.push_back({paragraph.mid(line.textStart(), line.textLength()), line.height()});
         }
         layout.endLayout();
     }
@@ -54,17 +102,38 @@ void fitScreen(QMessageBox& box, const QString& text)
     const QFont font = label ? label->font() : box.font();
     const QFontMetrics metrics(font);
     const QRect screen = box.screen()->availableGeometry();
+    const int tallest = screen.height() - frameAllowance(box);
     box.setText(QStringLiteral("x"));
     const QSize around = box.sizeHint() - QSize(metrics.horizontalAdvance(QLatin1Char('x')), metrics.lineSpacing());
     const int width = std::max(metrics.averageCharWidth() * 10, std::min(screen.width() / 2, kWidestText) - around.width());
-    const int mostLines = std::max(1, (screen.height() - frameAllowance(box) - around.height()) / metrics.lineSpacing());
 
-    QStringList lines = wrapped(text, font, width);
-    if (lines.size() > mostLines) {
-        lines = lines.mid(0, mostLines);
-        lines.last() += kEllipsis;
+    const std::vector<Line> lines = wrapped(text, font, width);
+    const auto show = [&](std::size_t count) {
+        QStringList shown;
+        for (std::size_t i = 0; i < count; ++i)
+            shown << lines[i].text;
+        if (count < lines.size())
+            shown.last() += kEllipsis;
+        box.setText(shown.join(QLatin1Char('\n')));
+    };
+    // The lines' own heights tell where to cut; the label, which lays them
+    // out as it paints them, has the last word: the lines that still fit
+    // beside what the guess left are added once, then lines are dropped
+    // until the box fits.
+    const auto fitting = [&](std::size_t from, qreal room) {
+        for (qreal used = 0; from < lines.size() && used + lines[from].height <= room; ++from)
+            used += lines[from].height;
+        return from;
+    };
+    std::size_t count = std::max<std::size_t>(1, fitting(0, tallest - around.height()));
+    show(count);
+    if (const std::size_t more = fitting(count, tallest - box.sizeHint().height()); more > count)
+        show(count = more);
+    for (int over = box.sizeHint().height() - tallest; over > 0 && count > 1; over = box.sizeHint().height() - tallest) {
+        for (qreal dropped = 0; dropped < over && count > 1; --count)
+            dropped += std::max<qreal>(1, lines[count - 1].height);
+        show(count);
     }
-    box.setText(lines.join(QLatin1Char('\n')));
 }
 
 // The window system draws the title in a font of its own, often bold, between
@@ -137,7 +206,7 @@ std::unique_ptr<QMessageBox> QtMessageBox::build(QWidget* parent, const QString&
                                                                           : QMessageBox::Ok,
                                              parent);
     box->setTextFormat(Qt::PlainText);
-    fitScreen(*box, text);
+    fitScreen(*box, boundMarks(text));
     fitTitle(*box, title);
     return box;
 }
@@ -146,7 +215,16 @@ MsgAnswer QtMessageBox::ask(QWidget* parent, const QString& text, const QString&
                             MsgButtons buttons)
 {
     auto box = build(parent, text, title, icon, buttons);
-    switch (box->exec()) {
+    // The box is the parent's child: a parent deleted while the box is open
+    // (a window closed from inside the nested loop) deletes it too, and the
+    // answer is then that of a dismissed box.
+    const QPointer<QMessageBox> open(box.get());
+    const int answer = box->exec();
+    if (!open) {
+        box.release();
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    switch (answer) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
     case QMessageBox::No:

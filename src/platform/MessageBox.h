@@ -52,8 +52,10 @@ private:
 class QtMessageBox : public MessageBox {
 public:
     // Text from the other machine is plain text, never markup; a text too long
-    // for the screen is cut with "…", so that the box's OK stays in reach. A box
-    // is at least as wide as its title in the title bar.
+    // for the screen, in whatever fonts draw it, is cut with "…", so that the
+    // box's OK stays in reach, and marks past the 16th on one letter are
+    // dropped, so that shaping it stays cheap. A box is at least as wide as its
+    // title in the title bar.
     static std::unique_ptr<QMessageBox> build(QWidget* parent, const QString& text, const QString& title,
                                               MsgIcon icon, MsgButtons buttons);
 
