@@ -2,7 +2,8 @@
 // What the program remembers between runs (names typed, choices made), in
 // the platform's usual place. Every value read comes with the fallback used
 // when it is missing or holds nonsense; a file that cannot be read or is not
-// a settings file is neither read nor overwritten.
+// a settings file is neither read nor overwritten, and neither is anything
+// but a regular file of at most 1 MiB, checked again before every write.
 
 #include <memory>
 
@@ -32,7 +33,7 @@ public:
     bool flag(const QString& key, bool fallback) const;
     void setFlag(const QString& key, bool value);
 
-    // Whether the file could be read as settings; when not, nothing is kept.
+    // Whether the file was fit and could be read as settings; when not, nothing is kept.
     bool usable() const { return usable_; }
 
 private:
