@@ -23,8 +23,8 @@ Q_DECLARE_METATYPE(tromel::MsgAnswer)
 
 namespace {
 
-// The most a peer sends in one text.
-constexpr int kBytes = 8 * 1024;
+// Four times the most a peer sends in one text: more than any screen shows.
+constexpr int kBytes = 32 * 1024;
 
 // What a window manager puts around a box: a title bar and thin borders.
 int frame(const QWidget& box) { return box.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 4; }
@@ -131,7 +131,7 @@ void TestMessageBox::wideAsItsTitle()
     QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
 }
 
-// Each text is too long for any screen: the box keeps what fits and ends it with "…".
+// The box keeps what fits of each text and ends it with "…".
 void TestMessageBox::fitsTheScreen_data()
 {
     QTest::addColumn<QString>("text");

@@ -71,22 +71,29 @@ struct Line {
 
 // The lines of a text wrapped at `width`: at spaces where it can, anywhere in
 // a word too long for a line; each as tall as the fonts that draw it make it,
-// a fallback font's (CJK, emoji) often taller than the box's own.
-std::vector<Line> wrapped(const QString& text, const QFont& font, int width)
+// a fallback font's (CJK, emoji) often taller than the box's own. Lines past
+// `tallest` are not laid out: the first of them stands for all of them.
+std::vector<Line> wrapped(const QString& text, const QFont& font, int width, int tallest)
 {
     std::vector<Line> lines;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal used = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
-        // An empty paragraph, too, gets one line: an empty one.
+        // An empty paragraph, too, gets one line: an empty one. The last line
+        // made is laid out before leaving, or it would take the rest.
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             lines.push_back({paragraph.mid(line.textStart(), line.textLength()), line.height()});
+            if ((used += line.height()) > tallest)
+                break;
         }
         layout.endLayout();
+        if (used > tallest)
+            break;
     }
     return lines;
 }
@@ -103,11 +110,14 @@ void fitScreen(QMessageBox& box, const QString& text)
     const QFontMetrics metrics(font);
     const QRect screen = box.screen()->availableGeometry();
     const int tallest = screen.height() - frameAllowance(box);
-    box.setText(QStringLiteral("x"));
-    const QSize around = box.sizeHint() - QSize(metrics.horizontalAdvance(QLatin1Char('x')), metrics.lineSpacing());
+    // Lines enough to stand taller than the icon beside them, so that what a
+    // text adds to the box is its lines alone.
+    box.setText(QStringLiteral("x\nx\nx\nx\nx\nx\nx\nx"));
+    const int eightLines = label ? label->sizeHint().height() : 8 * metrics.lineSpacing();
+    const QSize around = box.sizeHint() - QSize(metrics.horizontalAdvance(QLatin1Char('x')), eightLines);
     const int width = std::max(metrics.averageCharWidth() * 10, std::min(screen.width() / 2, kWidestText) - around.width());
 
-    const std::vector<Line> lines = wrapped(text, font, width);
+    const std::vector<Line> lines = wrapped(text, font, width, tallest);
     const auto show = [&](std::size_t count) {
         QStringList shown;
         for (std::size_t i = 0; i < count; ++i)
