@@ -5,6 +5,7 @@
 // simulated modems.
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -52,6 +53,16 @@ long statusKb(const char* field)
         if (line.startsWith(field))
             return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// Runs the event loop flat out until done() holds or ms have passed;
+// QTest::qWaitFor sleeps between passes, which would throttle a flood.
+bool spinUntil(const std::function<bool()>& done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(50);
+    return done();
 }
 
 // Starts the peak resident size afresh, from what the process holds now.
@@ -638,21 +649,23 @@ void TestModem::passFloodWhileABoxIsOpen_data()
     QTest::newRow("the round's end") << QByteArray::fromStdString(round) << kRoundOver;
 }
 
-// 100 MB of "$P" from a line as fast as a pseudo-terminal while a box is
-// open (a text's, during which the passes are applied; the round's end,
-// during which the line is held back): the program reads no further ahead
-// than it applies, so its peak memory hardly grows, and the move behind the
-// flood takes effect.
+// 100 MB of "$P" from a line as fast as a pseudo-terminal while the board
+// holds what arrives (a text's box, for the whole flood; the round's end,
+// during which the line is held back, then the results): the program reads
+// no further ahead than it holds, so its peak memory hardly grows, and a move
+// after the flood takes effect. What the full queue cannot hold is dropped,
+// so the flood costs its reading, not its applying.
 void TestModem::passFloodWhileABoxIsOpen()
 {
     QFETCH(QByteArray, opener);
     QFETCH(QString, boxText);
     constexpr qint64 kFlood = 100 << 20;
     constexpr long kBoundKb = 64 << 10;
+    constexpr int kFloodMs = 120000;
     Side side;
     QVERIFY(side.connect(true));
     side.t.messages->nestedLoops = true;
-    std::atomic<bool> flooded{false};
+    std::atomic<bool> flooded{false}, floodOver{false};
     std::thread writer;
     long baseKb = -1;
     side.t.messages->whileOpen = [&](const AskedBox& box) {
@@ -661,20 +674,25 @@ void TestModem::passFloodWhileABoxIsOpen()
         QVERIFY(resetPeakMemory());
         baseKb = statusKb("VmRSS:");
         writer = std::thread([&] {
-            flooded = side.modem.flood(QByteArray("$P").repeated(32768), kFlood, 120000) && side.modem.flood("$V33", 4, 1000);
+            flooded = side.modem.flood(QByteArray("$P").repeated(32768), kFlood, kFloodMs);
+            floodOver = true;
         });
-        // Long enough for a reader without bound to take in much of the flood.
-        QTest::qWait(500);
+        if (boxText.isEmpty())
+            spinUntil([&] { return floodOver.load(); }, kFloodMs);
+        else  // long enough for a reader without bound to take in much of the flood
+            QTest::qWait(500);
     };
     side.modem.answer(opener);
     QTRY_VERIFY_WITH_TIMEOUT(baseKb >= 0, kWait);
-    if (!boxText.isEmpty()) {
+    if (!boxText.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(side.t.app->score(), kWait);
-        click(side.t.app->score(), "Command1");
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(side.s().game.VLine()[1][1] == kDrawn && side.s().game.BoxCount2() == 0, 120000);
+    QVERIFY(spinUntil([&] { return floodOver.load(); }, kFloodMs));
     writer.join();
     QVERIFY(flooded);
+    if (!boxText.isEmpty())
+        click(side.t.app->score(), "Command1");
+    side.modem.answer("$V33");
+    QTRY_VERIFY_WITH_TIMEOUT(side.s().game.VLine()[1][1] == kDrawn && side.s().game.BoxCount2() == 0, kWait);
     const long growthKb = statusKb("VmHWM:") - baseKb;
     QVERIFY2(growthKb < kBoundKb, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(growthKb)));
     QCOMPARE(side.s().game.CurPlayer(), uint8_t(2));  // the move after the passes takes the turn away
