@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +129,7 @@ private slots:
     void chainOpenedByTheHumanIsTakenWhole();
     void boxCompletedAsASideEffectIsClaimed();
     void computerTakesTheLastBoxes();
+    void roundEndsAfterAnOpenBox();
     void wholeRoundsAgainstTheComputer();
 };
 
@@ -388,6 +390,39 @@ void TestComputer::computerTakesTheLastBoxes()
     fresh.seed(7);
     fresh.next();
     QCOMPARE(f.t.app->random().next(), fresh.next());
+}
+
+// The computer's turn ends the round while "Выход в меню" asks: the round
+// ends once the player has answered, never under the question.
+void TestComputer::roundEndsAfterAnOpenBox()
+{
+    Fixture f;
+    pos::Grids g = pos::empty();
+    for (auto& row : g.v)
+        row.fill(kDrawn);
+    for (auto& row : g.h)
+        row.fill(kDrawn);
+    for (const Edge& e : kBlockInside)
+        gridCell(g.v, g.h, e) = kFree;
+    f.setPosition(g, 70);
+    f.t.messages->nestedLoops = true;
+    bool endedUnderTheQuestion = true;
+    f.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.title != QStringLiteral("Выход в меню"))
+            return;
+        QTest::qWait(50);
+        endedUnderTheQuestion = f.s().game.ownedBoxes() != kBoxes || f.t.messages->count(kRoundOver) > 0;
+    };
+    f.clickEdge(kBlockInside.front());
+    // The computer's turn is due at the timer's next tick; the player asks to leave first.
+    QVERIFY(f.computer->timer()->isActive());
+    f.t.messages->answers.push_back(MsgAnswer::No);
+    f.board->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    QVERIFY(!endedUnderTheQuestion);
+    QTRY_VERIFY(f.t.app->score() && f.t.app->score()->isVisible());
+    QCOMPARE(f.t.messages->count(kRoundOver), 1);
+    QCOMPARE(f.t.messages->disabledUnder, 0);
+    QVERIFY(!f.board->isEnabled());
 }
 
 void TestComputer::wholeRoundsAgainstTheComputer()
