@@ -1,12 +1,20 @@
 // What a box costs the window's thread before it can be answered: the box
 // built for its text and shown, so that it lays out the text it will paint,
 // for the texts a peer can send at most: 8 KiB of CJK, 8 KiB of Latin words,
-// and one letter under thousands of combining marks.
+// and one letter under thousands of combining marks. And what a box leaves
+// behind once answered: the heap in use after boxes shown, painted and
+// answered, with icons on their buttons as under X.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTimer>
 
 #include "platform/MessageBox.h"
 
@@ -41,11 +49,56 @@ void buildAndLayOut(benchmark::State& state)
     }
 }
 
+// The offscreen platform's buttons show no icons; X's do.
+class IconButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
+                                                           : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Answers each box once it has been painted, as a person would; one that is
+// not painted within a second is answered all the same.
+class Answerer : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(object);
+        if (box && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+            QTimer::singleShot(event->type() == QEvent::Show ? 1000 : 0, box, [box] { box->done(QMessageBox::Ok); });
+        }
+        return false;
+    }
+};
+
+void boxesLeaveNothing(benchmark::State& state)
+{
+    QApplication::setStyle(new IconButtons);
+    Answerer answerer;
+    qApp->installEventFilter(&answerer);
+    QtMessageBox messages;
+    const auto open = [&] { messages.warn(nullptr, QStringLiteral("Раунд закончен!"), QStringLiteral("Всем! Всем! Всем!")); };
+    // What the first boxes bring in for good (fonts, the style's pictures) is no growth.
+    for (int i = 0; i < 1000; ++i)
+        open();
+    const std::size_t before = mallinfo2().uordblks;
+    for (auto _ : state)
+        open();
+    state.counters["heap_bytes_per_box"] =
+        (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / state.iterations();
+    qApp->removeEventFilter(&answerer);
+}
+
 }  // namespace
 
 BENCHMARK(buildAndLayOut<cjk>)->Name("message_box/cjk_8k")->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndLayOut<latinWords>)->Name("message_box/latin_words_8k")->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndLayOut<combiningMarks>)->Name("message_box/letter_5000_marks")->Unit(benchmark::kMillisecond);
+// Last: it leaves the application with its own style.
+BENCHMARK(boxesLeaveNothing)->Name("message_box/growth_per_box")->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

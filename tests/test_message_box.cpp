@@ -2,13 +2,16 @@
 // draws them (the title in a bold title-bar font, with the window's icon on
 // one side and its close button on the other); on the screen with their OK
 // whatever script a peer's text is in; cheap to shape however many marks it
-// piles on a letter; and safe when their board goes while they are open.
+// piles on a letter; safe when their board goes while they are open; and
+// painted from one picture per kind of button, however many are opened.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -46,6 +49,17 @@ QString marks(char32_t mark, int count)
     return text;
 }
 
+// The offscreen platform's buttons show no icons; X's do.
+class IconButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
+                                                           : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 QString shownText(const QString& text)
 {
     return QtMessageBox::build(nullptr, text, QStringLiteral("Вам сообщение!"), MsgIcon::Exclamation, MsgButtons::Ok)
@@ -67,6 +81,7 @@ private slots:
     void marksBounded();
     void parentGoesWhileOpen_data();
     void parentGoesWhileOpen();
+    void oneIconPerKindOfButton();
 
 private:
     // A box left open by a test that went wrong is closed, and fails it, rather than waiting for a person.
@@ -210,6 +225,31 @@ void TestMessageBox::parentGoesWhileOpen()
              answer);
     QVERIFY(wasOpen);
     QVERIFY(!messages.anyOpen());
+}
+
+// Each icon's pixmap goes into the application's pixmap cache when a button
+// is painted, under that icon's key: a new icon per box was a new entry per box.
+void TestMessageBox::oneIconPerKindOfButton()
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new IconButtons);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+    const auto icons = [](MsgButtons buttons) {
+        QList<qint64> keys;
+        auto box = QtMessageBox::build(nullptr, QStringLiteral("Эй"), QStringLiteral("Эй"), MsgIcon::Question, buttons);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->icon().isNull())
+                return QList<qint64>();
+            keys << button->icon().cacheKey();
+        }
+        return keys;
+    };
+    const QList<qint64> ok = icons(MsgButtons::Ok), yesNo = icons(MsgButtons::YesNo);
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(yesNo.size(), 2);
+    QVERIFY(yesNo[0] != yesNo[1]);
+    QCOMPARE(icons(MsgButtons::Ok), ok);
+    QCOMPARE(icons(MsgButtons::YesNo), yesNo);
 }
 
 QTEST_MAIN(TestMessageBox)

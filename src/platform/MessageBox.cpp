@@ -1,8 +1,13 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -162,6 +167,34 @@ void fitTitle(QMessageBox& box, const QString& title)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+// A box's buttons get their icons anew from the style, and a button painted
+// puts its icon's pixmap in the application's pixmap cache under a key of
+// that icon's own: where buttons show icons (under X), each box left about
+// 2 KiB there until the cache was full, and its keys went on growing past
+// that. One icon per kind of button and style, for the application's life,
+// is painted from one cache entry.
+void shareIcons(QMessageBox& box)
+{
+    using Kinds = std::map<std::pair<const QStyle*, int>, QIcon>;
+    static Kinds shared;
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->icon().isNull())
+            continue;
+        const QStyle* style = button->style();
+        if (shared.empty())
+            // Kept no longer than the application, whose pixmaps they hold.
+            qAddPostRoutine([] { shared.clear(); });
+        const auto [kind, added] = shared.try_emplace({style, box.standardButton(button)}, button->icon());
+        if (added)
+            QObject::connect(style, &QObject::destroyed, [style] {
+                for (auto it = shared.begin(); it != shared.end();)
+                    it = it->first.first == style ? shared.erase(it) : std::next(it);
+            });
+        else
+            button->setIcon(kind->second);
+    }
+}
 }  // namespace
 
 MsgAnswer MessageBox::show(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
@@ -218,6 +251,7 @@ std::unique_ptr<QMessageBox> QtMessageBox::build(QWidget* parent, const QString&
     box->setTextFormat(Qt::PlainText);
     fitScreen(*box, boundMarks(text));
     fitTitle(*box, title);
+    shareIcons(*box);
     return box;
 }
 
