@@ -80,7 +80,9 @@ void boxesLeaveNothing(benchmark::State& state)
     Answerer answerer;
     qApp->installEventFilter(&answerer);
     QtMessageBox messages;
-    const auto open = [&] { messages.warn(nullptr, QStringLiteral("Раунд закончен!"), QStringLiteral("Всем! Всем! Всем!")); };
+    const auto open = [&] {
+        messages.warn(nullptr, QStringLiteral("Раунд закончен!"), QStringLiteral("Всем! Всем! Всем!"));
+    };
     // What the first boxes bring in for good (fonts, the style's pictures) is no growth.
     for (int i = 0; i < 1000; ++i)
         open();
@@ -97,8 +99,13 @@ void boxesLeaveNothing(benchmark::State& state)
 BENCHMARK(buildAndLayOut<cjk>)->Name("message_box/cjk_8k")->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndLayOut<latinWords>)->Name("message_box/latin_words_8k")->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndLayOut<combiningMarks>)->Name("message_box/letter_5000_marks")->Unit(benchmark::kMillisecond);
-// Last: it leaves the application with its own style.
-BENCHMARK(boxesLeaveNothing)->Name("message_box/growth_per_box")->Iterations(2000)->Unit(benchmark::kMillisecond);
+// Last: it leaves the application with its own style. Once: a repetition
+// would start where the pixmap cache was left.
+BENCHMARK(boxesLeaveNothing)
+    ->Name("message_box/growth_per_box")
+    ->Iterations(2000)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -144,7 +144,8 @@ void fitScreen(QMessageBox& box, const QString& text)
     show(count);
     if (const std::size_t more = fitting(count, tallest - box.sizeHint().height()); more > count)
         show(count = more);
-    for (int over = box.sizeHint().height() - tallest; over > 0 && count > 1; over = box.sizeHint().height() - tallest) {
+    for (int over = box.sizeHint().height() - tallest; over > 0 && count > 1;
+         over = box.sizeHint().height() - tallest) {
         for (qreal dropped = 0; dropped < over && count > 1; --count)
             dropped += std::max<qreal>(1, lines[count - 1].height);
         show(count);
@@ -170,14 +171,13 @@ void fitTitle(QMessageBox& box, const QString& title)
 
 // A box's buttons get their icons anew from the style, and a button painted
 // puts its icon's pixmap in the application's pixmap cache under a key of
-// that icon's own: where buttons show icons (under X), each box left about
-// 2 KiB there until the cache was full, and its keys went on growing past
-// that. One icon per kind of button and style, for the application's life,
-// is painted from one cache entry.
+// that icon's own: where buttons show icons (under X), every box would leave
+// about 2 KiB there until the cache is full, and keys that grow on past it.
+// One icon per kind of button and style, for the application's life, is
+// painted from one cache entry.
 void shareIcons(QMessageBox& box)
 {
-    using Kinds = std::map<std::pair<const QStyle*, int>, QIcon>;
-    static Kinds shared;
+    static std::map<std::pair<const QStyle*, int>, QIcon> shared;
     for (QAbstractButton* button : box.buttons()) {
         if (button->icon().isNull())
             continue;
