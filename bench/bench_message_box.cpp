@@ -13,10 +13,11 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QTimer>
 
+#include "OffscreenMain.h"
 #include "platform/MessageBox.h"
+#include "support/IconButtons.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ void buildAndLayOut(benchmark::State& state)
     }
 }
 
-// The offscreen platform's buttons show no icons; X's do.
-class IconButtons : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override
-    {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
-                                                           : QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 // Answers each box once it has been painted, as a person would; one that is
 // not painted within a second is answered all the same.
@@ -76,7 +67,7 @@ protected:
 
 void boxesLeaveNothing(benchmark::State& state)
 {
-    QApplication::setStyle(new IconButtons);
+    QApplication::setStyle(new test::IconButtons);
     Answerer answerer;
     qApp->installEventFilter(&answerer);
     QtMessageBox messages;
@@ -107,13 +98,4 @@ BENCHMARK(boxesLeaveNothing)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tromel::bench::runOffscreen(argc, argv); }

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
+#include "OffscreenMain.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/MainT.h"
@@ -94,14 +94,4 @@ void playAndRepaint(benchmark::State& state)
 BENCHMARK(playAndRepaint<midGame>)->Name("view/move_mid_game")->Unit(benchmark::kMicrosecond);
 BENCHMARK(playAndRepaint<fullOfMarkers>)->Name("view/move_full_of_markers")->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes on what it cannot do are no figures.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tromel::bench::runOffscreen(argc, argv); }

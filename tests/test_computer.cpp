@@ -101,6 +101,19 @@ pos::Grids withEdges(const std::vector<Edge>& edges)
     return g;
 }
 
+// Everything drawn and owned but the inside of the 2 × 2 block.
+pos::Grids blockInsideLeft()
+{
+    pos::Grids g = pos::empty();
+    for (auto& row : g.v)
+        row.fill(kDrawn);
+    for (auto& row : g.h)
+        row.fill(kDrawn);
+    for (const Edge& e : kBlockInside)
+        gridCell(g.v, g.h, e) = kFree;
+    return g;
+}
+
 // Every edge that changed from free to drawn between two positions.
 std::vector<Edge> newEdges(const Module1& before, const Module1& after)
 {
@@ -351,15 +364,7 @@ void TestComputer::boxCompletedAsASideEffectIsClaimed()
 void TestComputer::computerTakesTheLastBoxes()
 {
     Fixture f;
-    // Everything drawn and owned but the inside of the 2 × 2 block.
-    pos::Grids g = pos::empty();
-    for (auto& row : g.v)
-        row.fill(kDrawn);
-    for (auto& row : g.h)
-        row.fill(kDrawn);
-    for (const Edge& e : kBlockInside)
-        gridCell(g.v, g.h, e) = kFree;
-    f.setPosition(g, 70);
+    f.setPosition(blockInsideLeft(), 70);
     QCOMPARE(f.s().game.ownedBoxes(), 128);
 
     // Ticks while the round-end message is open start no second turn: the
@@ -397,14 +402,7 @@ void TestComputer::computerTakesTheLastBoxes()
 void TestComputer::roundEndsAfterAnOpenBox()
 {
     Fixture f;
-    pos::Grids g = pos::empty();
-    for (auto& row : g.v)
-        row.fill(kDrawn);
-    for (auto& row : g.h)
-        row.fill(kDrawn);
-    for (const Edge& e : kBlockInside)
-        gridCell(g.v, g.h, e) = kFree;
-    f.setPosition(g, 70);
+    f.setPosition(blockInsideLeft(), 70);
     f.t.messages->nestedLoops = true;
     bool endedUnderTheQuestion = true;
     f.t.messages->whileOpen = [&](const AskedBox& box) {

@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -18,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/MessageBox.h"
+#include "support/IconButtons.h"
 
 using namespace tromel;
 
@@ -49,16 +49,6 @@ QString marks(char32_t mark, int count)
     return text;
 }
 
-// The offscreen platform's buttons show no icons; X's do.
-class IconButtons : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override
-    {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
-                                                           : QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 QString shownText(const QString& text)
 {
@@ -232,7 +222,7 @@ void TestMessageBox::parentGoesWhileOpen()
 void TestMessageBox::oneIconPerKindOfButton()
 {
     const QString style = QApplication::style()->name();
-    QApplication::setStyle(new IconButtons);
+    QApplication::setStyle(new test::IconButtons);
     const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
     const auto icons = [](MsgButtons buttons) {
         QList<qint64> keys;
