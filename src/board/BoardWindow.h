@@ -60,7 +60,7 @@ public:
     // runs inside a box, whose nested loop would return into a changed board;
     // work still waiting when the board closes is dropped.
     void afterBoxes(std::function<void()> work);
-    // Neither closing nor closed.
+    // Shown, and neither closing nor closed.
     bool standing() const { return !closing_ && isVisible(); }
 
     // Draws an edge for a side, whoever moves: the game records it and claims
