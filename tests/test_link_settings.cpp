@@ -213,6 +213,14 @@ void rememberChoices(TestApp& t)
     click(t.app->modem(), "Command1");
     QTRY_COMPARE(t.messages->asked.size(), size_t(1));  // the attempt's failure, and nothing about settings
 }
+// The next run on the same file shows the choices rememberChoices made.
+void expectRemembered(const QString& path)
+{
+    TestApp next(path);
+    next.app->openMode(Mode::Modem);
+    QCOMPARE(checkedPort(next.app->modem()), QStringLiteral("Option5"));
+    QCOMPARE(field(next.app->modem()), QStringLiteral("777"));
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Made)
@@ -345,10 +353,7 @@ void TestLinkSettings::brokenSettingsAreIgnored()
         QCOMPARE(contents(path), file);
         return;
     }
-    TestApp next(path);
-    next.app->openMode(Mode::Modem);
-    QCOMPARE(checkedPort(next.app->modem()), QStringLiteral("Option5"));
-    QCOMPARE(field(next.app->modem()), QStringLiteral("777"));
+    expectRemembered(path);
 }
 
 void TestLinkSettings::onlyRegularFilesAreSettings_data()
@@ -391,10 +396,7 @@ void TestLinkSettings::onlyRegularFilesAreSettings()
     QCOMPARE(snapshot(dir.path(), !settings), before);
     if (!settings)
         return;
-    TestApp next(path);
-    next.app->openMode(Mode::Modem);
-    QCOMPARE(checkedPort(next.app->modem()), QStringLiteral("Option5"));
-    QCOMPARE(field(next.app->modem()), QStringLiteral("777"));
+    expectRemembered(path);
 }
 
 void TestLinkSettings::replacedWhileRunningIsLeftAlone_data()

@@ -26,7 +26,6 @@
 #include "board/BoardWindow.h"
 #include "modem/Modem.h"
 #include "modem/ModemAnswers.h"
-#include "network/Messages.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/ModemSim.h"
@@ -566,10 +565,7 @@ void TestModem::roundTwoMoveWhileRoundEndIsOpen()
         side.modem.answer("$V33$P");
         QTest::qWait(200);
     };
-    std::string round;
-    for (const Edge& e : shuffledEdges(2))
-        round += net::encodeMove(e);
-    side.modem.answer(QByteArray::fromStdString(round));
+    side.modem.answer(encodedRound(2));
     QTRY_VERIFY_WITH_TIMEOUT(side.t.app->score(), kWait);
     QCOMPARE(side.t.messages->count(kRoundOver), 1);
     click(side.t.app->score(), "Command1");
@@ -642,11 +638,8 @@ void TestModem::passFloodWhileABoxIsOpen_data()
 {
     QTest::addColumn<QByteArray>("opener");  // what opens the box
     QTest::addColumn<QString>("boxText");    // empty: any text box
-    std::string round;
-    for (const Edge& e : shuffledEdges(4))
-        round += net::encodeMove(e);
     QTest::newRow("a text") << QByteArray("$Thello") << QString();
-    QTest::newRow("the round's end") << QByteArray::fromStdString(round) << kRoundOver;
+    QTest::newRow("the round's end") << encodedRound(4) << kRoundOver;
 }
 
 // 100 MB of "$P" from a line as fast as a pseudo-terminal while the board

@@ -138,15 +138,6 @@ void endLink(QTcpSocket& peer, bool reset)
     }
 }
 
-// Every edge of a round, as the peer sends it.
-QByteArray wholeRound(unsigned seed)
-{
-    std::string round;
-    for (const Edge& e : shuffledEdges(seed))
-        round += net::encodeMove(e);
-    return QByteArray::fromStdString(round);
-}
-
 void triggerToMenu(BoardWindow* board) { board->findChild<QAction*>(QStringLiteral("tomenu"))->trigger(); }
 
 QString stateOf(const Module1& s, const BoardWindow* board)
@@ -247,7 +238,7 @@ void TestNetwork::wholeGameOverTheLink()
 
     // b leaves; a is told and goes back to the menu without a question.
     b.t.messages->answers.push_back(MsgAnswer::Yes);
-    b.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    triggerToMenu(b.board());
     QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !b.board() && !a.tcp() && !b.tcp(), kWait);
     QVERIFY(a.t.app->menu() && a.t.app->menu()->isVisible());
@@ -407,7 +398,7 @@ void TestNetwork::roundEndsAfterTheBox()
     a.t.messages->whileOpen = [&](const AskedBox& box) {
         if (box.title != boxTitle)
             return;
-        f.peer.write(wholeRound(3));
+        f.peer.write(encodedRound(3));
         QTest::qWait(300);
         heldWhileOpen = drawnInnerEdges(a.s()) == 0 && a.board()->isEnabled();
     };
@@ -443,7 +434,7 @@ void TestNetwork::aboutBoxKeepsAFinishedBoardDisabled()
     LoneBoard f;
     f.board->findChild<QAction*>(QStringLiteral("about"))->trigger();
     QVERIFY(f.t.app->avtor() && !f.board->isEnabled());
-    f.feed(wholeRound(2));
+    f.feed(encodedRound(2));
     QVERIFY(f.t.app->score() && f.t.app->score()->isVisible());
     click(f.t.app->avtor(), "Command1");
     QTRY_VERIFY(!f.t.app->avtor());
@@ -506,7 +497,7 @@ void TestNetwork::textsNeverTrapThePlayer()
     QTRY_VERIFY_WITH_TIMEOUT(drawnInnerEdges(a.s()) > drawnAfterFirst, kWait);
     // The player goes for the menu at once.
     a.t.messages->answers.push_back(MsgAnswer::Yes);
-    a.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
+    triggerToMenu(a.board());
     QVERIFY(!a.board() || !a.board()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !a.tcp(), kWait);
     flood.stop();
@@ -693,7 +684,7 @@ void TestNetwork::textIsShownAsPlainText()
 void TestNetwork::heldMessagesAreBounded()
 {
     LoneBoard f;
-    f.feed(wholeRound(1) + "$V33$P");
+    f.feed(encodedRound(1) + "$V33$P");
     QVERIFY(f.t.app->score());
     QCOMPARE(f.remote->heldMessages(), size_t(2));
     const QByteArray text = "$T" + QByteArray(8000, 'x');

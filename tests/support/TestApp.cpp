@@ -9,6 +9,7 @@
 
 #include "board/BoardView.h"
 #include "board/Game.h"
+#include "network/Messages.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -93,6 +94,14 @@ std::vector<Edge> shuffledEdges(unsigned seed)
     for (size_t i = all.size() - 1; i > 0; --i)
         std::swap(all[i], all[gen() % (i + 1)]);
     return all;
+}
+
+QByteArray encodedRound(unsigned seed)
+{
+    std::string round;
+    for (const Edge& e : shuffledEdges(seed))
+        round += net::encodeMove(e);
+    return QByteArray::fromStdString(round);
 }
 
 QString text(const QWidget* window, const char* labelName)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <QByteArray>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QString>
@@ -78,6 +79,8 @@ inline void clickLine2(BoardWindow* board, int k) { clickEdge(board, itemEdge(Ed
 
 // Every edge once, in a shuffled order that is the same on every machine.
 std::vector<Edge> shuffledEdges(unsigned seed);
+// Those edges as the other side's moves, "$V" and "$H" one after another.
+QByteArray encodedRound(unsigned seed);
 
 QString text(const QWidget* window, const char* labelName);
 
