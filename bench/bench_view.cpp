@@ -72,7 +72,7 @@ void playAndRepaint(benchmark::State& state)
     NoBoxes messages;
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("tromel.conf")));
-    BoardWindow* board = newMainT(shared, messages, settings);
+    BoardWindow* board = newMainT({shared, messages, settings});
     board->Form_Load();
     board->show();
     QCoreApplication::processEvents();

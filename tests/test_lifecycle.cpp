@@ -112,12 +112,12 @@ void TestLifecycle::menuChoosesABoard()
     if (!TROMEL_MODEM_BUTTON) {
         // The disabled modem button does not react.
         QTest::mouseClick(button(menu, "Command3"), Qt::LeftButton);
-        QCOMPARE(t.app->state().GameMode, uint8_t(0));
+        QCOMPARE(uint8_t(t.app->state().GameMode), uint8_t(0));
         QVERIFY(!t.app->modem() && !t.app->board());
     }
 
     QTest::mouseClick(menu->findChild<QPushButton*>(choice), Qt::LeftButton);
-    QCOMPARE(t.app->state().GameMode, uint8_t(mode));
+    QCOMPARE(uint8_t(t.app->state().GameMode), uint8_t(mode));
     QVERIFY(t.app->board() && t.app->board()->isVisible());
     QCOMPARE(t.app->board()->objectName(), window);
     QTRY_VERIFY(!t.app->menu());
@@ -306,7 +306,7 @@ void TestLifecycle::verdicts()
     QCOMPARE(text(board, "Label5"), shown1);
     QCOMPARE(text(board, "Label6"), shown2);
     QCOMPARE(s.game.ownedBoxes(), 0);
-    QCOMPARE(s.GameMode, uint8_t(1));
+    QCOMPARE(uint8_t(s.GameMode), uint8_t(1));
 }
 
 void TestLifecycle::resultsDialogOnlyClosesByOk()

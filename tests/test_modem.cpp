@@ -381,7 +381,7 @@ void TestModem::connectionOpensTheBoardAndCarrierLossEndsIt()
     side.modem.answer(dial ? "ECT 9600\r\n" : "ECT 9600\r\n$V33$P");
     QTRY_VERIFY_WITH_TIMEOUT(side.board(), kWait);
     BoardWindow* board = side.board();
-    QCOMPARE(side.s().GameMode, uint8_t(3));
+    QCOMPARE(uint8_t(side.s().GameMode), uint8_t(3));
     QCOMPARE(side.s().ModemOnline, kTrue);
     QVERIFY(side.window() && !side.window()->isVisible());
     QCOMPARE(board->windowTitle(), QStringLiteral("Игра вдвоем по модему"));
@@ -479,7 +479,7 @@ void TestModem::closePortAndCancel()
     }
     QTRY_VERIFY(!side.window());
     QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
-    QCOMPARE(side.s().GameMode, uint8_t(3));
+    QCOMPARE(uint8_t(side.s().GameMode), uint8_t(3));
     // The next opening starts afresh, but for the number of a dialling attempt, remembered.
     side.t.app->menu()->Command3_Click();
     QVERIFY(side.window());

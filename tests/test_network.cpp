@@ -828,7 +828,7 @@ void TestNetwork::closePortAndCancelFromEveryState()
     }
     QVERIFY(!side.tcp());
     QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
-    QCOMPARE(side.s().GameMode, uint8_t(4));
+    QCOMPARE(uint8_t(side.s().GameMode), uint8_t(4));
     QTest::mouseClick(child<QPushButton>(side.t.app->menu(), "Command4"), Qt::LeftButton);
     QVERIFY(side.tcp());
     QVERIFY(child<QRadioButton>(side.tcp(), "Option1")->isChecked());

@@ -64,7 +64,7 @@ void TestRules::resetVariants()
     played.CurPlayer = 2;
     Game g;
     QVERIFY(g.restore(played));
-    g.reset(static_cast<ResetVariant>(variant), setsTurn);
+    g.reset(static_cast<ResetVariant>(variant), setsTurn ? LoadTurn::ToPlayer1 : LoadTurn::AsConnected);
 
     int border = 0, inner = 0;
     for (int r = 0; r <= 12; ++r)

@@ -52,8 +52,13 @@ App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::
 
 App::~App()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, modem_, menu_})
+    for (QWidget* w : windows())
         delete w;
+}
+
+std::array<QWidget*, 7> App::windows() const
+{
+    return {score_, avtor_, helpWindow_, board_, tcp_, modem_, menu_};
 }
 
 Mode1* App::menu() const { return menu_; }
@@ -68,8 +73,8 @@ void App::showMenu()
 {
     delete menu_;
     menu_ = new Mode1;
-    connect(menu_, &Mode1::chosen, this, [this](uint8_t mode) {
-        if (openMode(static_cast<Mode>(mode)))
+    connect(menu_, &Mode1::chosen, this, [this](Mode mode) {
+        if (openMode(mode))
             closeMenu();
     });
     connect(menu_, &Mode1::closedByUser, this, &App::endProgram);
@@ -92,27 +97,20 @@ bool App::openMode(Mode mode)
     if (mode == Mode::None)
         return false;
     // The mode is set before the window exists: everything it opens reads it.
-    state_.GameMode = static_cast<uint8_t>(mode);
+    state_.GameMode = mode;
+    const BoardParts parts{state_, *messages_, *settings_};
     switch (mode) {
     case Mode::TwoPlayers:
-        showBoard(newMainT(state_, *messages_, *settings_));
+        showBoard(newMainT(parts));
         break;
     case Mode::Computer:
-        showBoard(newMainC(state_, *messages_, *settings_, random_));
+        showBoard(newMainC(parts, random_));
         break;
     case Mode::Network:
-        delete tcp_;
-        tcp_ = new TCP(state_, *messages_, *settings_);
-        connect(tcp_, &LinkWindow::linkStands, this,
-                [this](Link* link) { showBoard(newMainI(state_, *messages_, *settings_, link)); });
-        showLinkWindow(tcp_);
+        openLinkWindow(tcp_, [parts](Link* link) { return newMainI(parts, link); });
         break;
     case Mode::Modem:
-        delete modem_;
-        modem_ = new Modem(state_, *messages_, *settings_);
-        connect(modem_, &LinkWindow::linkStands, this,
-                [this](Link* link) { showBoard(newMainM(state_, *messages_, *settings_, link)); });
-        showLinkWindow(modem_);
+        openLinkWindow(modem_, [parts](Link* link) { return newMainM(parts, link); });
         break;
     case Mode::None:
         break;
@@ -120,8 +118,12 @@ bool App::openMode(Mode mode)
     return true;
 }
 
-void App::showLinkWindow(LinkWindow* window)
+template <typename Window, typename NewBoard>
+void App::openLinkWindow(QPointer<Window>& window, NewBoard newBoard)
 {
+    delete window;
+    window = new Window(state_, *messages_, *settings_);
+    connect(window, &LinkWindow::linkStands, this, [this, newBoard](Link* link) { showBoard(newBoard(link)); });
     connect(window, &LinkWindow::menuRequested, this, &App::showMenu);
     window->show();
     look::centre(window);
@@ -146,7 +148,8 @@ void App::showBoard(BoardWindow* board)
 
 BoardWindow* App::boardOfMode() const
 {
-    return board_ && static_cast<uint8_t>(board_->mode()) == state_.GameMode ? board_.data() : nullptr;
+    // One board at a time: once it has closed, the mode chosen next has none yet.
+    return board_ && board_->standing() ? board_.data() : nullptr;
 }
 
 void App::showScore()
@@ -215,7 +218,7 @@ void App::closeLinkWindows()
 
 void App::endProgram()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, avtor_, helpWindow_, board_, tcp_, modem_, menu_}) {
+    for (QWidget* w : windows()) {
         if (w) {
             w->hide();
             w->deleteLater();

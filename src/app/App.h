@@ -4,6 +4,7 @@
 // back to the menu, show the results). No window knows another; two Apps can
 // live in one process.
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -37,9 +38,7 @@ public:
     ~App() override;
 
     Module1& state() { return state_; }
-    MessageBox& messages() { return *messages_; }
     Random& random() { return random_; }
-    Settings& settings() { return *settings_; }
 
     // The game menu, created anew each time it is shown.
     void showMenu();
@@ -52,7 +51,7 @@ public:
     bool openMode(Mode mode);
 
     BoardWindow* board() const;
-    // The board window of the current GameMode, if it is open.
+    // The board window of the current GameMode, while it stands.
     BoardWindow* boardOfMode() const;
 
     // The link settings windows, while they live (hidden during a game).
@@ -72,7 +71,9 @@ public:
 private:
     // Opens a board window, which becomes the only one: load, show, activation.
     void showBoard(BoardWindow* board);
-    void showLinkWindow(LinkWindow* window);
+    // A link settings window, which makes the link of a remote board.
+    template <typename Window, typename NewBoard>
+    void openLinkWindow(QPointer<Window>& window, NewBoard newBoard);
     void nextRound();
     // Gives the board window of the mode back its input after a dialog's OK.
     void reenableBoard();
@@ -80,6 +81,8 @@ private:
     void showHelp();
     // A remote board has closed: the hidden window of its link goes with it.
     void closeLinkWindows();
+    // Every window the App has made, while it lives; dialogs before their boards.
+    std::array<QWidget*, 7> windows() const;
 
     Module1 state_;
     Random random_;

@@ -35,10 +35,10 @@ Mode1::Mode1()
     connect(Command4, &QPushButton::clicked, this, &Mode1::Command4_Click);
 }
 
-void Mode1::Command1_Click() { emit chosen(1); }
-void Mode1::Command2_Click() { emit chosen(2); }
-void Mode1::Command3_Click() { emit chosen(3); }
-void Mode1::Command4_Click() { emit chosen(4); }
+void Mode1::Command1_Click() { emit chosen(Mode::TwoPlayers); }
+void Mode1::Command2_Click() { emit chosen(Mode::Computer); }
+void Mode1::Command3_Click() { emit chosen(Mode::Modem); }
+void Mode1::Command4_Click() { emit chosen(Mode::Network); }
 
 void Mode1::closeEvent(QCloseEvent* event)
 {

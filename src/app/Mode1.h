@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "board/Module1.h"
+
 class QLabel;
 class QPushButton;
 
@@ -19,8 +21,8 @@ public:
     void Command4_Click();
 
 signals:
-    // A button's mode (GameMode 1..4) is chosen.
-    void chosen(uint8_t mode);
+    // A button's mode is chosen.
+    void chosen(tromel::Mode mode);
     // The close box: the program ends.
     void closedByUser();
 

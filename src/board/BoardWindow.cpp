@@ -9,6 +9,7 @@
 
 #include "board/BoardView.h"
 #include "board/HitTest.h"
+#include "board/PlayerNames.h"
 #include "board/Opponent.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -19,7 +20,6 @@
 namespace tromel {
 
 namespace {
-const QString kPlayer1 = QStringLiteral("Игрок 1");
 const QString kShowLastTurnKey = QStringLiteral("board/showLastTurn");
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top)
@@ -57,10 +57,10 @@ QLabel* number(QWidget* parent, const char* name, int top, const QColor& colour)
     return l;
 }
 
-// The edges of one kind a click at (X, Y) reaches, with the band measured in pixels across them.
-std::vector<Edge> hitsAt(EdgeKind kind, double X, double Y)
+// What a click at (X, Y) on this screen does.
+std::vector<ClickStep> clickAt(const Game& game, double X, double Y)
 {
-    return edgeHits(kind, X, Y, kind == EdgeKind::Vertical ? Twips::perPixelX() : Twips::perPixelY());
+    return planClick(game, X, Y, {Twips::perPixelX(), Twips::perPixelY()});
 }
 
 QLabel* picture(QWidget* parent, const char* name, const QString& resource, int left, int top)
@@ -74,11 +74,10 @@ QLabel* picture(QWidget* parent, const char* name, const QString& resource, int 
 }
 }  // namespace
 
-BoardWindow::BoardWindow(Module1& state, MessageBox& messages, Settings& settings, const BoardSetup& setup,
-                         Opponent* opponent)
+BoardWindow::BoardWindow(const BoardParts& parts, const BoardSetup& setup, Opponent* opponent)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      s(state), messages_(messages), settings_(settings), setup_(setup), opponent_(opponent)
+      s(parts.state), messages_(parts.messages), settings_(parts.settings), setup_(setup), opponent_(opponent)
 {
     setObjectName(QString::fromLatin1(setup_.name));
     setWindowTitle(setup_.caption);
@@ -157,7 +156,7 @@ void BoardWindow::build()
     connect(helpKey, &QShortcut::activated, this, &BoardWindow::whatgame_Click);
 }
 
-QMenu* BoardWindow::addGameSubmenu(const QString& title, const char* name)
+QMenu* BoardWindow::addMenu(const QString& title, const char* name)
 {
     auto* menu = new QMenu(title, game);
     menu->setObjectName(QString::fromLatin1(name));
@@ -170,8 +169,8 @@ void BoardWindow::Form_Load()
     opponent_->load();
     ResetBoard(ResetVariant::Load);
     showTurn();
-    Label3->setText(kPlayer1);
-    Label10->setText(kPlayer1);
+    Label3->setText(player1Name());
+    Label10->setText(player1Name());
     Label4->setText(setup_.player2);
     Label9->setText(setup_.player2);
 }
@@ -198,44 +197,19 @@ void BoardWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
 void BoardWindow::refreshHover()
 {
     const bool takes = pointer_ && isEnabled() && !handlingClick_ && opponent_->takesClick();
-    view_->setHover(takes ? edgesDrawnAt(pointer_->x(), pointer_->y()) : std::vector<Edge>{});
-}
-
-std::vector<Edge> BoardWindow::edgesDrawnAt(double X, double Y) const
-{
-    // As drawEdgeAt: the vertical edges in reach, else the horizontal ones.
-    for (EdgeKind kind : {EdgeKind::Vertical, EdgeKind::Horizontal}) {
-        const std::vector<Edge> hits = hitsAt(kind, X, Y);
-        if (hits.empty())
-            continue;
-        for (const Edge& e : hits)
-            if (s.game.isDrawn(e))
-                return {};
-        return hits;
-    }
-    return {};
+    view_->setHover(takes ? edgesDrawn(clickAt(s.game, pointer_->x(), pointer_->y())) : std::vector<Edge>{});
 }
 
 void BoardWindow::drawEdgeAt(double X, double Y)
 {
-    bool drawn = false;
-    for (const Edge& e : hitsAt(EdgeKind::Vertical, X, Y))
-        drawn = drawHitEdge(e) || drawn;
-    if (drawn)
-        return;
-    for (const Edge& e : hitsAt(EdgeKind::Horizontal, X, Y))
-        drawHitEdge(e);
-}
-
-bool BoardWindow::drawHitEdge(const Edge& edge)
-{
-    if (s.game.isDrawn(edge)) {
-        messages_.warn(this, QStringLiteral("Сюда нельзя ходить!"), QStringLiteral("Эй!"));
-        return false;
+    for (const ClickStep& step : clickAt(s.game, X, Y)) {
+        if (!step.draws) {
+            messages_.warn(this, QStringLiteral("Сюда нельзя ходить!"), QStringLiteral("Эй!"));
+            continue;
+        }
+        play(s.game.CurPlayer(), step.edge);
+        opponent_->edgeDrawn(step.edge);
     }
-    play(s.game.CurPlayer(), edge);
-    opponent_->edgeDrawn(edge);
-    return true;
 }
 
 Play BoardWindow::play(uint8_t side, const Edge& edge)
@@ -268,17 +242,19 @@ void BoardWindow::giveTurn(uint8_t side)
     refreshHover();
 }
 
-void BoardWindow::showTurn() { Label2->setText(s.game.CurPlayer() == 1 ? kPlayer1 : setup_.player2); }
-
-void BoardWindow::showTurnPictures(bool secondSide)
+void BoardWindow::showTurn()
 {
-    if (!setup_.turnPictures)
-        return;
-    Image1->setVisible(secondSide);
-    Image2->setVisible(!secondSide);
+    const bool secondSide = s.game.CurPlayer() == 2;
+    Label2->setText(secondSide ? setup_.player2 : player1Name());
+    if (setup_.turnPictures) {
+        Image1->setVisible(secondSide);
+        Image2->setVisible(!secondSide);
+    }
 }
 
-void BoardWindow::afterBoxes(std::function<void()> work)
+bool BoardWindow::busy() const { return messages_.anyOpen(); }
+
+void BoardWindow::whenFree(std::function<void()> work)
 {
     messages_.whenNoneOpen(this, [this, work = std::move(work)] {
         if (standing())
@@ -292,7 +268,7 @@ void BoardWindow::GameOver()
         return;
     if (messages_.anyOpen()) {
         roundEndWaits_ = true;
-        afterBoxes([this] {
+        whenFree([this] {
             roundEndWaits_ = false;
             GameOver();
         });
@@ -305,10 +281,10 @@ void BoardWindow::GameOver()
 
 void BoardWindow::ResetBoard(ResetVariant variant)
 {
-    s.game.reset(variant, opponent_->setsTurnOnLoad());
+    s.game.reset(variant, opponent_->loadTurn());
     Label8->setText(QStringLiteral("0"));
     Label7->setText(QStringLiteral("0"));
-    Label2->setText(kPlayer1);
+    Label2->setText(player1Name());
     // A new window already shows every edge free and every marker hidden.
     if (variant != ResetVariant::Load)
         view_->allChanged();

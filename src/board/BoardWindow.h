@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "board/Module1.h"
+#include "board/Seat.h"
 
 class QAction;
 class QGroupBox;
@@ -27,7 +28,6 @@ class Settings;
 
 // What sets one play mode's board apart, besides its opponent.
 struct BoardSetup {
-    Mode mode = Mode::TwoPlayers;
     const char* name = "";      // the window's name: "MainT", "MainC", "MainI", "MainM"
     QString caption;
     QString player2;            // the second side's name in the frames and after "Сейчас ходит:"
@@ -36,18 +36,20 @@ struct BoardSetup {
     bool newGame = true;        // whether "Новая" can be chosen
 };
 
-class BoardWindow : public QMainWindow {
+// What every board is made with, whatever its mode.
+struct BoardParts {
+    Module1& state;
+    MessageBox& messages;
+    Settings& settings;
+};
+
+class BoardWindow : public QMainWindow, public Seat {
     Q_OBJECT
 public:
     // The board takes the opponent over.
-    BoardWindow(Module1& state, MessageBox& messages, Settings& settings, const BoardSetup& setup,
-                Opponent* opponent);
+    BoardWindow(const BoardParts& parts, const BoardSetup& setup, Opponent* opponent);
 
-    Mode mode() const { return setup_.mode; }
     const QString& player2Name() const { return setup_.player2; }
-    Module1& state() { return s; }
-    MessageBox& messages() { return messages_; }
-    Settings& settings() { return settings_; }
     BoardView* view() const { return view_; }
     Opponent* opponent() const { return opponent_; }
 
@@ -59,31 +61,30 @@ public:
     // or after the last box is dismissed. What ends a round or a game never
     // runs inside a box, whose nested loop would return into a changed board;
     // work still waiting when the board closes is dropped.
-    void afterBoxes(std::function<void()> work);
-    // Shown, and neither closing nor closed.
-    bool standing() const { return !closing_ && isVisible(); }
+    void whenFree(std::function<void()> work) override;
+    bool busy() const override;
+    bool standing() const override { return !closing_ && isVisible(); }
 
-    // Draws an edge for a side, whoever moves: the game records it and claims
-    // what it completes, and the board shows it.
-    Play play(uint8_t side, const Edge& edge);
+    // Whoever moves, the edge enters here.
+    Play play(uint8_t side, const Edge& edge) override;
+    void moveOver() override { GameOver(); }
     // Shows what the edge claimed: the markers and the box counts.
     void Marker(const Play& play);
     // A finished round: "Раунд закончен!", the board disabled, the results;
     // once no box is open, since the board's disabling would disable the box.
     void GameOver();
     void ResetBoard(ResetVariant variant);
-    // Gives the turn to a side, as a link's message or the computer's end of turn says.
-    void giveTurn(uint8_t side);
-    // Shows whose turn it is in Label2.
+    void giveTurn(uint8_t side) override;
+    // Shows whose turn it is in Label2 and, on the computer's board, in its
+    // pictures: the raised hand while the second side is to move, the
+    // walking figure otherwise.
     void showTurn();
-    // The computer's board: the raised hand while the second side is to move,
-    // the walking figure otherwise.
-    void showTurnPictures(bool secondSide);
-    // Back to the game menu, and the window closes; after the end of a link.
-    void leaveToMenu();
-    // A submenu of "Игра" for what an opponent lets the player choose, above
-    // "Показывать последний ход".
-    QMenu* addGameSubmenu(const QString& title, const char* name);
+    // After the end of a link.
+    void leaveToMenu() override;
+    // Above "Показывать последний ход".
+    QMenu* addMenu(const QString& title, const char* name) override;
+    Settings& settings() override { return settings_; }
+    QWidget* widget() override { return this; }
     // Shows the edge a click at the pointer would draw, if the board takes one now.
     void refreshHover();
 
@@ -110,13 +111,8 @@ protected:
 
 private:
     void build();
-    // Hit-tests the click and draws the edge it reaches: the vertical edges
-    // first, the horizontal ones only if no vertical edge was drawn.
+    // Carries out what a click at (X, Y) does: each warning and edge in turn.
     void drawEdgeAt(double X, double Y);
-    // One edge in reach of a click: drawn if free, refused with the warning if not.
-    bool drawHitEdge(const Edge& edge);
-    // The free edges a click at (X, Y) would draw; none where it would only warn.
-    std::vector<Edge> edgesDrawnAt(double X, double Y) const;
 
     Module1& s;
     MessageBox& messages_;

@@ -20,7 +20,7 @@ Play Game::play(uint8_t side, const Edge& edge)
     Play result;
     if (!validSide(side) || !isInnerEdge(edge) || isDrawn(edge))
         return result;
-    gridCell(vLine_, hLine_, edge) = kDrawn;
+    gridCell(now_.VLine, now_.HLine, edge) = kDrawn;
     result.drawn = true;
     // A side's turn begins with its first edge after the other side's.
     std::vector<Edge>& turn = lastTurn_[side == 2];
@@ -29,14 +29,14 @@ Play Game::play(uint8_t side, const Edge& edge)
     turn.push_back(edge);
     lastDrawer_ = side;
     for (const Box& b : boxesBeside(edge)) {
-        if (boxOwner_[b.row][b.col] != 0 || !boxComplete(b))
+        if (now_.BoxOwner[b.row][b.col] != 0 || !boxComplete(b))
             continue;
-        boxOwner_[b.row][b.col] = side;
+        now_.BoxOwner[b.row][b.col] = side;
         ++(side == 1 ? boxCount1_ : boxCount2_);
         result.claimed[result.claimedCount++] = b;
     }
     result.turnPasses = result.claimedCount == 0;
-    curPlayer_ = result.turnPasses ? otherPlayer(side) : side;
+    now_.CurPlayer = result.turnPasses ? otherPlayer(side) : side;
     result.roundOver = roundOver();
     return result;
 }
@@ -51,21 +51,21 @@ void Game::forgetTurns()
 void Game::giveTurn(uint8_t side)
 {
     if (validSide(side))
-        curPlayer_ = side;
+        now_.CurPlayer = side;
 }
 
-void Game::reset(ResetVariant variant, bool setsTurn)
+void Game::reset(ResetVariant variant, LoadTurn turn)
 {
-    resetEdges(vLine_, hLine_);
-    boxOwner_ = OwnerGrid{};
+    resetEdges(now_.VLine, now_.HLine);
+    now_.BoxOwner = OwnerGrid{};
     boxCount1_ = 0;
     boxCount2_ = 0;
     forgetTurns();
-    if (variant != ResetVariant::Load || setsTurn)
-        curPlayer_ = 1;
+    if (variant != ResetVariant::Load || turn == LoadTurn::ToPlayer1)
+        now_.CurPlayer = 1;
     if (variant != ResetVariant::NextRound) {
-        wins1_ = 0;
-        wins2_ = 0;
+        now_.Wins1 = 0;
+        now_.Wins2 = 0;
     }
 }
 
@@ -74,15 +74,15 @@ Verdict Game::finishRound()
     Verdict v;
     for (int c = 1; c <= kCols; ++c)
         for (int r = 1; r <= kRows; ++r) {
-            v.boxes1 += boxOwner_[r][c] == 1;
-            v.boxes2 += boxOwner_[r][c] == 2;
+            v.boxes1 += now_.BoxOwner[r][c] == 1;
+            v.boxes2 += now_.BoxOwner[r][c] == 2;
         }
     if (v.boxes1 > v.boxes2) {
         v.winner = 1;
-        addWin(wins1_);
+        addWin(now_.Wins1);
     } else if (v.boxes1 < v.boxes2) {
         v.winner = 2;
-        addWin(wins2_);
+        addWin(now_.Wins2);
     }
     return v;
 }
@@ -114,14 +114,9 @@ bool Game::restore(const GameRecord& g)
         }
     if (!validSide(g.CurPlayer) || g.Wins1 < 0 || g.Wins2 < 0)
         return false;
-    vLine_ = g.VLine;
-    hLine_ = g.HLine;
-    boxOwner_ = g.BoxOwner;
+    now_ = g;
     boxCount1_ = count1;
     boxCount2_ = count2;
-    wins1_ = g.Wins1;
-    wins2_ = g.Wins2;
-    curPlayer_ = g.CurPlayer;
     forgetTurns();
     return true;
 }

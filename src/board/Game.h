@@ -15,6 +15,8 @@ namespace tromel {
 
 // Which caller resets the board: a window's load, "Новая", or the results dialog's OK.
 enum class ResetVariant { Load, NewGame, NextRound };
+// Who moves first after a load: player 1, or whoever the connection has named.
+enum class LoadTurn { ToPlayer1, AsConnected };
 
 inline uint8_t otherPlayer(uint8_t p) { return p == 1 ? 2 : 1; }
 
@@ -40,7 +42,9 @@ struct Verdict {
     uint8_t winner = 0;  // 1 or 2; 0 for a draw
 };
 
-// A whole game as it stands, for a position built elsewhere (a test, a tool).
+// A whole game as it stands: what the game holds besides the box counts
+// (which follow from the owners) and the turns of the round (kept for the
+// halo); a position built elsewhere (a test, a tool) comes in as one.
 struct GameRecord {
     VGrid VLine{};
     HGrid HLine{};
@@ -52,17 +56,17 @@ struct GameRecord {
 
 class Game {
 public:
-    const VGrid& VLine() const { return vLine_; }
-    const HGrid& HLine() const { return hLine_; }
-    const OwnerGrid& BoxOwner() const { return boxOwner_; }
+    const VGrid& VLine() const { return now_.VLine; }
+    const HGrid& HLine() const { return now_.HLine; }
+    const OwnerGrid& BoxOwner() const { return now_.BoxOwner; }
     int16_t BoxCount1() const { return boxCount1_; }
     int16_t BoxCount2() const { return boxCount2_; }
-    int32_t Wins1() const { return wins1_; }  // widens where 16 bits would overflow
-    int16_t Wins2() const { return wins2_; }
-    uint8_t CurPlayer() const { return curPlayer_; }
+    int32_t Wins1() const { return now_.Wins1; }  // widens where 16 bits would overflow
+    int16_t Wins2() const { return now_.Wins2; }
+    uint8_t CurPlayer() const { return now_.CurPlayer; }
 
-    bool isDrawn(const Edge& e) const { return isInnerEdge(e) && gridCell(vLine_, hLine_, e) == kDrawn; }
-    bool boxComplete(const Box& b) const { return tromel::boxComplete(vLine_, hLine_, b); }
+    bool isDrawn(const Edge& e) const { return isInnerEdge(e) && gridCell(now_.VLine, now_.HLine, e) == kDrawn; }
+    bool boxComplete(const Box& b) const { return tromel::boxComplete(now_.VLine, now_.HLine, b); }
     int ownedBoxes() const { return boxCount1_ + boxCount2_; }
     bool roundOver() const { return ownedBoxes() == kBoxes; }
     // The edges side 1 or 2 drew in its most recent turn of this round, in
@@ -77,9 +81,9 @@ public:
     void giveTurn(uint8_t side);
 
     // Every edge free but the border, every box unowned, the box counts 0;
-    // the turn to player 1 unless the load leaves it to the link; the rounds
+    // the turn to player 1 unless a load leaves it as connected; the rounds
     // won to 0 except for the next round.
-    void reset(ResetVariant variant, bool setsTurn = true);
+    void reset(ResetVariant variant, LoadTurn turn = LoadTurn::ToPlayer1);
     // Counts the owners and credits the round to its winner; a counter at its
     // largest value stays there.
     Verdict finishRound();
@@ -93,14 +97,9 @@ public:
 private:
     void forgetTurns();
 
-    VGrid vLine_{};
-    HGrid hLine_{};
-    OwnerGrid boxOwner_{};
+    GameRecord now_{{}, {}, {}, 0, 0, 0};  // nobody's turn before the first load
     int16_t boxCount1_ = 0;
     int16_t boxCount2_ = 0;
-    int32_t wins1_ = 0;
-    int16_t wins2_ = 0;
-    uint8_t curPlayer_ = 0;
     std::vector<Edge> lastTurn_[2];
     uint8_t lastDrawer_ = 0;  // the side that drew the latest edge of the round
 };

@@ -1,5 +1,7 @@
 #include "board/HitTest.h"
 
+#include "board/Game.h"
+
 namespace tromel {
 
 std::vector<Edge> edgeHits(EdgeKind kind, double x, double y, double twipsPerPixelAcross)
@@ -19,6 +21,32 @@ std::vector<Edge> edgeHits(EdgeKind kind, double x, double y, double twipsPerPix
             hits.push_back(e);
     }
     return hits;
+}
+
+std::vector<ClickStep> planClick(const Game& game, double x, double y, TwipsPerPixel twipsPerPixel)
+{
+    std::vector<ClickStep> steps;
+    bool draws = false;
+    // Drawing one edge changes no other edge's state, so the whole click is
+    // known before its first step.
+    for (const Edge& e : edgeHits(EdgeKind::Vertical, x, y, twipsPerPixel.x)) {
+        steps.push_back({e, !game.isDrawn(e)});
+        draws = draws || steps.back().draws;
+    }
+    if (draws)
+        return steps;
+    for (const Edge& e : edgeHits(EdgeKind::Horizontal, x, y, twipsPerPixel.y))
+        steps.push_back({e, !game.isDrawn(e)});
+    return steps;
+}
+
+std::vector<Edge> edgesDrawn(const std::vector<ClickStep>& steps)
+{
+    std::vector<Edge> edges;
+    for (const ClickStep& step : steps)
+        if (step.draws)
+            edges.push_back(step.edge);
+    return edges;
 }
 
 }  // namespace tromel

@@ -10,11 +10,13 @@ namespace {
 class SecondPerson : public Opponent {};
 }  // namespace
 
-BoardWindow* newMainT(Module1& state, MessageBox& messages, Settings& settings)
+BoardWindow* newMainT(const BoardParts& parts)
 {
-    const BoardSetup setup{Mode::TwoPlayers, "MainT", QStringLiteral("Игра вдвоем на одном поле"),
-                           QStringLiteral("Игрок 2")};
-    return new BoardWindow(state, messages, settings, setup, new SecondPerson);
+    BoardSetup setup;
+    setup.name = "MainT";
+    setup.caption = QStringLiteral("Игра вдвоем на одном поле");
+    setup.player2 = QStringLiteral("Игрок 2");
+    return new BoardWindow(parts, setup, new SecondPerson);
 }
 
 }  // namespace tromel

@@ -5,10 +5,8 @@
 namespace tromel {
 
 class BoardWindow;
-class MessageBox;
-class Settings;
-struct Module1;
+struct BoardParts;
 
-BoardWindow* newMainT(Module1& state, MessageBox& messages, Settings& settings);
+BoardWindow* newMainT(const BoardParts& parts);
 
 }  // namespace tromel

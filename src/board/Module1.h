@@ -19,7 +19,7 @@ struct Module1 {
     uint8_t ModemRole = 0;
     int16_t CompTurn = 0;
     int16_t LinkClosed = 0;
-    uint8_t GameMode = 0;
+    Mode GameMode = Mode::None;
     Game game;
 };
 

@@ -1,13 +1,15 @@
 #include "board/Opponent.h"
 
-#include "board/BoardWindow.h"
+#include <QWidget>
+
+#include "board/Seat.h"
 
 namespace tromel {
 
-void Opponent::attach(BoardWindow& board)
+void Opponent::attach(Seat& seat)
 {
-    board_ = &board;
-    setParent(&board);
+    seat_ = &seat;
+    setParent(seat.widget());
 }
 
 }  // namespace tromel

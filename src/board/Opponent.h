@@ -5,22 +5,22 @@
 
 #include <QObject>
 
-#include "board/Geometry.h"
+#include "board/Game.h"
 
 namespace tromel {
 
-class BoardWindow;
+class Seat;
 
 class Opponent : public QObject {
     Q_OBJECT
 public:
-    // The board it plays on, which then owns it; before the board's load.
-    virtual void attach(BoardWindow& board);
+    // The seat of the board it plays on, whose window then owns it; before the board's load.
+    virtual void attach(Seat& seat);
 
     // The load's own steps, before the board is reset.
     virtual void load() {}
-    // Whether the load gives player 1 the turn; over a link the connection has set it.
-    virtual bool setsTurnOnLoad() const { return true; }
+    // Who moves first after the load; over a link the connection has set it.
+    virtual LoadTurn loadTurn() const { return LoadTurn::ToPlayer1; }
     // Whether a click on the board is taken now.
     virtual bool takesClick() const { return true; }
     // The local player's click has drawn this edge.
@@ -35,7 +35,7 @@ public:
     virtual void closing() {}
 
 protected:
-    BoardWindow* board_ = nullptr;
+    Seat* seat_ = nullptr;
 };
 
 }  // namespace tromel

@@ -5,7 +5,8 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "board/BoardWindow.h"
+#include "board/Module1.h"
+#include "board/Seat.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 
@@ -29,9 +30,9 @@ ComputerOpponent::ComputerOpponent(Module1& state, Random& random) : s(state), r
     connect(Mozgi, &QTimer::timeout, this, &ComputerOpponent::Mozgi_Timer);
 }
 
-void ComputerOpponent::attach(BoardWindow& board)
+void ComputerOpponent::attach(Seat& seat)
 {
-    Opponent::attach(board);
+    Opponent::attach(seat);
     addLevelMenu();
     // On from the window's creation: its first tick finds no turn to play.
     Mozgi->start();
@@ -39,9 +40,9 @@ void ComputerOpponent::attach(BoardWindow& board)
 
 void ComputerOpponent::addLevelMenu()
 {
-    const QString saved = board_->settings().text(kLevelKey, QString(), 16);
+    const QString saved = seat_->settings().text(kLevelKey, QString(), 16);
     level_ = levelNamed(saved.toStdString()).value_or(Level::Original);
-    QMenu* menu = board_->addGameSubmenu(QStringLiteral("Уровень"), "level");
+    QMenu* menu = seat_->addMenu(QStringLiteral("Уровень"), "level");
     auto* group = new QActionGroup(menu);
     for (const auto& [level, caption] : {std::pair{Level::Original, QStringLiteral("Обычный")},
                                          std::pair{Level::Strong, QStringLiteral("Сильный")}}) {
@@ -57,7 +58,7 @@ void ComputerOpponent::addLevelMenu()
 void ComputerOpponent::chooseLevel(Level level)
 {
     level_ = level;
-    board_->settings().setText(kLevelKey, nameOf(level));
+    seat_->settings().setText(kLevelKey, nameOf(level));
 }
 
 void ComputerOpponent::load()
@@ -74,7 +75,6 @@ void ComputerOpponent::clicked()
     if (s.game.CurPlayer() != 2)
         return;
     s.CompTurn = kTrue;
-    board_->showTurnPictures(true);
     Mozgi->start();
 }
 
@@ -86,12 +86,11 @@ void ComputerOpponent::Mozgi_Timer()
     if (s.CompTurn == kTrue) {
         const auto draw = [this] { return random_.next(); };
         for (const Edge& e : computerTurn(level_, s.game.VLine(), s.game.HLine(), draw))
-            board_->play(2, e);
+            seat_->play(2, e);
     }
-    board_->GameOver();
-    board_->showTurnPictures(false);
+    seat_->moveOver();
     Mozgi->stop();
-    board_->giveTurn(1);
+    seat_->giveTurn(1);
     turnRunning_ = false;
 }
 

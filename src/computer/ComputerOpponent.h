@@ -18,7 +18,7 @@ class ComputerOpponent : public Opponent {
 public:
     ComputerOpponent(Module1& state, Random& random);
 
-    void attach(BoardWindow& board) override;
+    void attach(Seat& seat) override;
     void load() override;
     bool takesClick() const override;
     void clicked() override;

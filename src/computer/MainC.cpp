@@ -5,11 +5,15 @@
 
 namespace tromel {
 
-BoardWindow* newMainC(Module1& state, MessageBox& messages, Settings& settings, Random& random)
+BoardWindow* newMainC(const BoardParts& parts, Random& random)
 {
-    const BoardSetup setup{Mode::Computer, "MainC", QStringLiteral("Игра против компьютера"), QStringLiteral("Комп"),
-                           2520, true};
-    return new BoardWindow(state, messages, settings, setup, new ComputerOpponent(state, random));
+    BoardSetup setup;
+    setup.name = "MainC";
+    setup.caption = QStringLiteral("Игра против компьютера");
+    setup.player2 = QStringLiteral("Комп");
+    setup.frame2Top = 2520;
+    setup.turnPictures = true;
+    return new BoardWindow(parts, setup, new ComputerOpponent(parts.state, random));
 }
 
 }  // namespace tromel

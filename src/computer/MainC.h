@@ -4,11 +4,9 @@
 namespace tromel {
 
 class BoardWindow;
-class MessageBox;
-class Settings;
 class Random;
-struct Module1;
+struct BoardParts;
 
-BoardWindow* newMainC(Module1& state, MessageBox& messages, Settings& settings, Random& random);
+BoardWindow* newMainC(const BoardParts& parts, Random& random);
 
 }  // namespace tromel

@@ -1,15 +1,14 @@
 #include "modem/MainM.h"
 
-#include "board/BoardWindow.h"
-#include "network/RemoteOpponent.h"
+#include <QString>
+
+#include "network/RemoteBoard.h"
 
 namespace tromel {
 
-BoardWindow* newMainM(Module1& state, MessageBox& messages, Settings& settings, Link* link)
+BoardWindow* newMainM(const BoardParts& parts, Link* link)
 {
-    const BoardSetup setup{Mode::Modem, "MainM", QStringLiteral("Игра вдвоем по модему"), QStringLiteral("Модем"),
-                           2640, false, false};
-    return new BoardWindow(state, messages, settings, setup, new RemoteOpponent(state, messages, link));
+    return newRemoteBoard(parts, "MainM", QStringLiteral("Игра вдвоем по модему"), QStringLiteral("Модем"), link);
 }
 
 }  // namespace tromel

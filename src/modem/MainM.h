@@ -1,16 +1,12 @@
 #pragma once
-// The board of a game over a modem line: a person on another machine, over
-// the link the modem settings window has made.
+// The board of a game over a modem line, over the link the modem settings window has made.
 
 namespace tromel {
 
 class BoardWindow;
 class Link;
-class MessageBox;
-class Settings;
-struct Module1;
+struct BoardParts;
 
-// The board takes the link over.
-BoardWindow* newMainM(Module1& state, MessageBox& messages, Settings& settings, Link* link);
+BoardWindow* newMainM(const BoardParts& parts, Link* link);
 
 }  // namespace tromel

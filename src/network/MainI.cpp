@@ -1,15 +1,14 @@
 #include "network/MainI.h"
 
-#include "board/BoardWindow.h"
-#include "network/RemoteOpponent.h"
+#include <QString>
+
+#include "network/RemoteBoard.h"
 
 namespace tromel {
 
-BoardWindow* newMainI(Module1& state, MessageBox& messages, Settings& settings, Link* link)
+BoardWindow* newMainI(const BoardParts& parts, Link* link)
 {
-    const BoardSetup setup{Mode::Network, "MainI", QStringLiteral("Игра вдвоем по сети"), QStringLiteral("Сеть"),
-                           2640, false, false};
-    return new BoardWindow(state, messages, settings, setup, new RemoteOpponent(state, messages, link));
+    return newRemoteBoard(parts, "MainI", QStringLiteral("Игра вдвоем по сети"), QStringLiteral("Сеть"), link);
 }
 
 }  // namespace tromel

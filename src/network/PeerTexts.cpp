@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QWidget>
 
-#include "board/BoardWindow.h"
+#include "board/Seat.h"
 #include "platform/MessageBox.h"
 
 namespace tromel {
@@ -29,7 +30,8 @@ QString decode(const std::string& text)
 }
 }  // namespace
 
-PeerTexts::PeerTexts(MessageBox& messages, BoardWindow* board) : QObject(board), messages_(messages), board_(board)
+PeerTexts::PeerTexts(MessageBox& messages, Seat& seat)
+    : QObject(seat.widget()), messages_(messages), seat_(seat)
 {
     next_.setSingleShot(true);
     connect(&next_, &QTimer::timeout, this, &PeerTexts::showWaiting);
@@ -45,7 +47,7 @@ void PeerTexts::add(std::string_view text)
 void PeerTexts::showWaiting()
 {
     // A board that is closing shows nothing more.
-    if (waiting_.empty() || !board_->standing())
+    if (waiting_.empty() || !seat_.standing())
         return;
     if (messages_.anyOpen() || QApplication::activePopupWidget()) {
         next_.start(kRetryMs);
@@ -60,7 +62,7 @@ void PeerTexts::showWaiting()
         shown += QStringLiteral("…");
     const QPointer<PeerTexts> alive(this);
     open_ = true;
-    messages_.show(board_, shown, QStringLiteral("Вам сообщение!"), MsgIcon::None, MsgButtons::Ok);
+    messages_.show(seat_.widget(), shown, QStringLiteral("Вам сообщение!"), MsgIcon::None, MsgButtons::Ok);
     if (!alive)
         return;
     open_ = false;

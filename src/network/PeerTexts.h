@@ -15,8 +15,8 @@
 
 namespace tromel {
 
-class BoardWindow;
 class MessageBox;
+class Seat;
 
 class PeerTexts : public QObject {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
     // Long enough after a box to reach the menu, short beside a person's reading.
     static constexpr int kPauseMs = 2000;
 
-    PeerTexts(MessageBox& messages, BoardWindow* board);
+    // Shown over the seat's board, which owns the texts.
+    PeerTexts(MessageBox& messages, Seat& seat);
 
     void add(std::string_view text);
 
@@ -32,7 +33,7 @@ private:
     void showWaiting();
 
     MessageBox& messages_;
-    BoardWindow* board_;
+    Seat& seat_;
     net::TextJoin waiting_;
     QTimer next_;
     QDeadlineTimer pause_;  // until the next box may open

@@ -2,7 +2,8 @@
 
 #include <QPointer>
 
-#include "board/BoardWindow.h"
+#include "board/Module1.h"
+#include "board/Seat.h"
 #include "network/Link.h"
 #include "network/Messages.h"
 #include "network/PeerTexts.h"
@@ -18,10 +19,10 @@ RemoteOpponent::RemoteOpponent(Module1& state, MessageBox& messages, Link* link)
     connect(link_, &Link::ended, this, &RemoteOpponent::endOfLink);
 }
 
-void RemoteOpponent::attach(BoardWindow& board)
+void RemoteOpponent::attach(Seat& seat)
 {
-    Opponent::attach(board);
-    texts_ = new PeerTexts(messages_, &board);
+    Opponent::attach(seat);
+    texts_ = new PeerTexts(messages_, seat);
 }
 
 void RemoteOpponent::load()
@@ -48,7 +49,7 @@ void RemoteOpponent::nextRound()
     // Both sides count their finished rounds, so they agree without a message.
     ++roundsFinished_;
     const bool oddRound = roundsFinished_ % 2 == 0;
-    board_->giveTurn(oddRound == opensOddRounds_ ? 1 : 2);
+    seat_->giveTurn(oddRound == opensOddRounds_ ? 1 : 2);
     // After the results dialog has gone: a held move may end this round too.
     QMetaObject::invokeMethod(this, &RemoteOpponent::drain, Qt::QueuedConnection);
 }
@@ -67,9 +68,9 @@ void RemoteOpponent::drain()
 {
     if (draining_ || drainWaits_)
         return;
-    if (messages_.anyOpen()) {
+    if (seat_->busy()) {
         drainWaits_ = true;
-        board_->afterBoxes([this] {
+        seat_->whenFree([this] {
             drainWaits_ = false;
             drain();
         });
@@ -104,28 +105,28 @@ void RemoteOpponent::apply(const net::Message& m)
 void RemoteOpponent::ApplyRemoteMove(const Edge& edge)
 {
     // A move for an edge already drawn changes nothing and keeps the turn where it is.
-    board_->play(2, edge);
-    board_->GameOver();
+    seat_->play(2, edge);
+    seat_->moveOver();
     // The remote side keeps the turn until its "$P".
-    board_->giveTurn(2);
+    seat_->giveTurn(2);
 }
 
 void RemoteOpponent::ApplyRemotePass()
 {
-    board_->giveTurn(1);
+    seat_->giveTurn(1);
 }
 
 void RemoteOpponent::endOfLink()
 {
     // A box returns into the code that opened it: the board must not close under it.
-    board_->afterBoxes([this] {
+    seat_->whenFree([this] {
         const QPointer<RemoteOpponent> alive(this);
-        messages_.show(board_, QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
+        messages_.show(seat_->widget(), QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
                        MsgButtons::Ok);
-        if (!alive || !board_->standing())
+        if (!alive || !seat_->standing())
             return;
         s.LinkClosed = kTrue;
-        board_->leaveToMenu();
+        seat_->leaveToMenu();
     });
 }
 

@@ -25,9 +25,9 @@ public:
     // Takes the link over.
     RemoteOpponent(Module1& state, MessageBox& messages, Link* link);
 
-    void attach(BoardWindow& board) override;
+    void attach(Seat& seat) override;
     void load() override;
-    bool setsTurnOnLoad() const override { return false; }
+    LoadTurn loadTurn() const override { return LoadTurn::AsConnected; }
     bool takesClick() const override;
     void edgeDrawn(const Edge& edge) override;
     void clicked() override;
@@ -38,7 +38,6 @@ public:
     void ApplyRemoteMove(const Edge& edge);
     void ApplyRemotePass();
 
-    Link* link() const { return link_; }
     // Received messages not applied yet: those that wait for an open box or
     // for the results dialog's OK.
     std::size_t heldMessages() const { return held_.size(); }

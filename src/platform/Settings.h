@@ -33,15 +33,12 @@ public:
     bool flag(const QString& key, bool fallback) const;
     void setFlag(const QString& key, bool value);
 
-    // Whether the file was fit and could be read as settings; when not, nothing is kept.
-    bool usable() const { return usable_; }
-
 private:
     explicit Settings(std::unique_ptr<QSettings> store);
     void write(const QString& key, const QString& value);
 
     std::unique_ptr<QSettings> store_;
-    bool usable_ = false;
+    bool usable_ = false;  // the file was fit and could be read as settings; when not, nothing is kept
 };
 
 }  // namespace tromel

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "board/Game.h"
+#include "board/PlayerNames.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 
@@ -44,7 +45,7 @@ Score::Score(Game& game, const QString& rightName)
 
 void Score::Form_Load(const QString& rightName)
 {
-    Label2->setText(QStringLiteral("Игрок 1"));
+    Label2->setText(player1Name());
     Label3->setText(rightName);
     const Verdict verdict = game_.finishRound();
     const QString won = QStringLiteral("Выиграл"), lost = QStringLiteral("Продул"), drawn = QStringLiteral("Ничья");
