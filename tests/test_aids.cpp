@@ -31,6 +31,8 @@
 #include "support/TestApp.h"
 
 using namespace tromel;
+
+Q_DECLARE_METATYPE(std::vector<tromel::Edge>)
 using namespace tromel::test;
 namespace pos = tromel::positions;
 
@@ -181,6 +183,7 @@ private slots:
     void pointerShowsTheEdgeAClickWouldDraw_data();
     void pointerShowsTheEdgeAClickWouldDraw();
     void pointerWaitsForThePlayersTurn();
+    void clickDrawsWhatThePointerShows();
     void levelDecidesTheTurn_data();
     void levelDecidesTheTurn();
     void levelIsRemembered();
@@ -274,40 +277,90 @@ void TestAids::pointerShowsTheEdgeAClickWouldDraw_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
-    QTest::addColumn<bool>("shows");
+    QTest::addColumn<std::vector<Edge>>("shown");
     const Segment free = segment(v(4, 4));
     const double x = free.x1, y = (free.y1 + free.y2) / 2.0;
     // The hit band reaches four pixels (60 twips) to either side.
-    QTest::newRow("on a free edge") << x << y << true;
-    QTest::newRow("inside its band") << x + 45 << y << true;
-    QTest::newRow("outside its band") << x + 75 << y << false;
+    QTest::newRow("on a free edge") << x << y << std::vector<Edge>{v(4, 4)};
+    QTest::newRow("inside its band") << x + 45 << y << std::vector<Edge>{v(4, 4)};
+    QTest::newRow("outside its band") << x + 75 << y << std::vector<Edge>{};
     const Segment drawn = segment(v(6, 6));
-    QTest::newRow("on a drawn edge") << double(drawn.x1) << (drawn.y1 + drawn.y2) / 2.0 << false;
-    // A corner reaches a drawn edge too: a click there would first warn.
-    QTest::newRow("at a corner by a drawn edge") << double(drawn.x1) << double(drawn.y2) << false;
+    QTest::newRow("on a drawn edge") << double(drawn.x1) << (drawn.y1 + drawn.y2) / 2.0 << std::vector<Edge>{};
+    // Up-left of its lower dot, inside both bands: the click warns about the
+    // drawn edge and then draws the free one across it, which is shown.
+    QTest::newRow("at a corner by a drawn edge") << drawn.x1 - 20.0 << drawn.y2 - 20.0 << std::vector<Edge>{h(6, 6)};
 }
 
 void TestAids::pointerShowsTheEdgeAClickWouldDraw()
 {
     QFETCH(double, x);
     QFETCH(double, y);
-    QFETCH(bool, shows);
+    QFETCH(std::vector<Edge>, shown);
     Board f(kTwoPlayers);
     clickEdge(f.board, v(6, 6));
     pointTo(f.board, x, y);
-    const std::vector<Edge> expected = shows ? std::vector<Edge>{v(4, 4)} : std::vector<Edge>{};
-    QCOMPARE(pointed(f.board), expected);
+    QCOMPARE(pointed(f.board), shown);
     // The click draws what was shown, and its edge shows green, not light blue.
-    if (shows) {
-        clickEdge(f.board, v(4, 4));
+    if (!shown.empty()) {
+        clickTwips(f.board, int(x), int(y));
         QVERIFY(pointed(f.board).empty());
-        QVERIFY(f.s().game.isDrawn(v(4, 4)));
+        QVERIFY(f.s().game.isDrawn(shown.front()));
     }
     // The pointer gone, nothing is shown.
     pointTo(f.board, x, y);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(f.board->view(), &leave);
     QVERIFY(pointed(f.board).empty());
+}
+
+// Wherever the pointer is, a click there draws exactly the edges shown at
+// it: over the whole board, and pixel by pixel around dots where drawn edges meet.
+void TestAids::clickDrawsWhatThePointerShows()
+{
+    struct Position {
+        std::vector<Edge> drawn;
+        Box around;  // the lower right dot of this box is looked at pixel by pixel
+    };
+    const std::vector<Position> positions = {
+        {{v(6, 6)}, {6, 6}},
+        {{h(6, 6)}, {6, 6}},
+        {{v(6, 6), h(6, 6)}, {6, 6}},
+        {{v(6, 6), h(6, 6), v(7, 6), h(6, 7)}, {6, 6}},
+        {{v(1, 1), h(1, 1)}, {1, 1}},
+        {{v(11, 11), h(10, 12)}, {10, 11}},
+    };
+    Board f(kTwoPlayers);
+    for (const Position& p : positions) {
+        pos::Grids g = pos::empty();
+        for (const Edge& e : p.drawn)
+            gridCell(g.v, g.h, e) = kDrawn;
+        std::vector<QPoint> points;
+        for (int x = 0; x < f.board->view()->width(); x += 7)
+            for (int y = 0; y < f.board->view()->height(); y += 7)
+                points.emplace_back(x, y);
+        const QPoint dot = Twips::toPixels(kCell * (p.around.col + 1), kBoardTop + kCell * p.around.row).toPoint();
+        for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -12; dy <= 12; ++dy)
+                points.push_back(dot + QPoint(dx, dy));
+        f.setPosition(g);
+        for (const QPoint& at : points) {
+            QTest::mouseMove(f.board->view(), at);
+            std::vector<Edge> shown;
+            for (const Edge& e : innerEdges())
+                if (f.board->view()->edgeColour(e) == look::kLightBlue)
+                    shown.push_back(e);
+            QTest::mouseClick(f.board->view(), Qt::LeftButton, Qt::NoModifier, at);
+            std::vector<Edge> drawn;
+            for (const Edge& e : innerEdges())
+                if (f.s().game.isDrawn(e) && gridCell(g.v, g.h, e) != kDrawn)
+                    drawn.push_back(e);
+            if (drawn != shown)
+                QFAIL(qPrintable(QStringLiteral("at pixel (%1, %2): shown %3 edges, drawn %4")
+                                     .arg(at.x()).arg(at.y()).arg(shown.size()).arg(drawn.size())));
+            if (!drawn.empty())
+                f.setPosition(g);
+        }
+    }
 }
 
 // Nothing is shown while a click would not be taken: the board disabled, the
