@@ -52,6 +52,8 @@ class TestMessages : public QObject {
 private slots:
     void encoding_data();
     void encoding();
+    void decoding_data();
+    void decoding();
     void everyEdgeTravelsAndComesBack();
     void anySplitOfATurnReadsTheSame();
     void malformed_data();
@@ -78,6 +80,35 @@ void TestMessages::encoding()
     QFETCH(QByteArray, wire);
     QCOMPARE(QByteArray::fromStdString(encodeMove(itemEdge(kind, k))), wire);
     QCOMPARE(QByteArray::fromStdString(kPass), QByteArray("$P"));
+}
+
+void TestMessages::decoding_data()
+{
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("edge");  // empty: no move
+    QTest::newRow("V(1,1)") << QByteArray("$V33") << QStringLiteral("V(1,1)");
+    QTest::newRow("H(10,12)") << QByteArray("$H><") << QStringLiteral("H(10,12)");
+    QTest::newRow("V(11,11)") << QByteArray("$V==") << QStringLiteral("V(11,11)");
+    QTest::newRow("column past the vertical edges") << QByteArray("$V>3") << QString();
+    QTest::newRow("row past the horizontal edges") << QByteArray("$H3=") << QString();
+    QTest::newRow("zero coordinates") << QByteArray("$V22") << QString();
+    QTest::newRow("coordinate bytes above 127") << QByteArray("$H\xb3\xb3") << QString();
+    QTest::newRow("small letter") << QByteArray("$v33") << QString();
+    QTest::newRow("pass") << QByteArray("$P33") << QString();
+    QTest::newRow("cut short") << QByteArray("$V3") << QString();
+    QTest::newRow("one byte more") << QByteArray("$V333") << QString();
+    QTest::newRow("no dollar") << QByteArray("#V33") << QString();
+}
+
+void TestMessages::decoding()
+{
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, edge);
+    const std::optional<Edge> e = decodeMove({wire.constData(), static_cast<std::size_t>(wire.size())});
+    QCOMPARE(e ? QStringLiteral("%1(%2,%3)").arg(e->kind == EdgeKind::Vertical ? 'V' : 'H').arg(e->row).arg(e->col) : QString(),
+             edge);
+    if (e)
+        QCOMPARE(QByteArray::fromStdString(encodeMove(*e)), wire);
 }
 
 void TestMessages::everyEdgeTravelsAndComesBack()

@@ -2,7 +2,9 @@
 // The move messages between two copies of the program: "$V" and "$H" with a
 // column and a row character (value + 50), the pass "$P" and the text "$T".
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/Geometry.h"
 
@@ -22,5 +24,8 @@ struct Message {
 
 // The move message of an edge: the tag, then the column, then the row.
 std::string encodeMove(const Edge& edge);
+// The edge of a whole move message; none for anything else, or for
+// coordinates outside the inner edges.
+std::optional<Edge> decodeMove(std::string_view message);
 
 }  // namespace tromel::net

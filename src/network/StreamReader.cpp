@@ -2,10 +2,6 @@
 
 namespace tromel::net {
 
-namespace {
-int coordinate(char c) { return static_cast<unsigned char>(c) - kCoordinateOffset; }
-}  // namespace
-
 void StreamReader::feed(std::string_view delivery, HeldQueue& into)
 {
     buffer_.append(delivery);
@@ -37,10 +33,8 @@ void StreamReader::feed(std::string_view delivery, HeldQueue& into)
                 i += 3;
                 continue;
             }
-            const Edge edge{tag == 'V' ? EdgeKind::Vertical : EdgeKind::Horizontal, coordinate(buffer_[i + 3]),
-                            coordinate(buffer_[i + 2])};
-            if (isInnerEdge(edge))
-                into.push({MessageKind::Move, edge, {}});
+            if (const std::optional<Edge> edge = decodeMove(std::string_view(buffer_).substr(i, 4)))
+                into.push({MessageKind::Move, *edge, {}});
             i += 4;
         } else {
             ++i;

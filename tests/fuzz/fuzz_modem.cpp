@@ -1,8 +1,9 @@
 // libFuzzer target of the modem's receiving side: any bytes, cut into reads
 // of 1 byte to 64 KiB, go through the modem's answer finder, which must find
 // exactly what a plain search of the whole line finds; once "CONNECT" is
-// found the other side's bytes go on to the board's receiver, as the modem
-// window hands them on, until "NO CARRIER" ends the call and the next begins.
+// found the other side's bytes go on to a remote board's session, as the
+// modem window hands them on, until "NO CARRIER" ends the call and the next
+// begins.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/Receiver.h"
+#include "fuzz/Harness.h"
 #include "modem/ModemAnswers.h"
 
 using namespace tromel;
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Deliveries reads(data, size);
     auto answers = std::make_unique<ModemAnswers>();
     auto line = std::make_unique<Line>();
-    auto receiver = std::make_unique<Receiver>();
+    auto board = std::make_unique<RemoteBoard>();
     bool online = false;
     while (!reads.done()) {
         const std::string_view read = reads.next();
@@ -77,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             online = false;
             answers = std::make_unique<ModemAnswers>();
             line = std::make_unique<Line>();
-            receiver = std::make_unique<Receiver>();
+            board = std::make_unique<RemoteBoard>();
             continue;
         }
         if (online)
-            receiver->deliver(fromPeer);
+            board->deliver(fromPeer);
         if (reads.dismisses())
-            receiver->dismiss();
-        receiver->checkState();
+            board->dismiss();
+        board->checkState();
     }
     return 0;
 }

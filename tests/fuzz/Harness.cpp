@@ -1,8 +1,7 @@
-#include "fuzz/Receiver.h"
+#include "fuzz/Harness.h"
 
+#include <algorithm>
 #include <cstdlib>
-
-#include "network/Messages.h"
 
 namespace tromel::fuzz {
 
@@ -41,42 +40,36 @@ std::string_view Deliveries::next()
 
 bool Deliveries::dismisses() { return draw() % 4 == 0; }
 
-Receiver::Receiver() { game_.reset(ResetVariant::Load); }
+RemoteBoard::RemoteBoard()
+{
+    game_.reset(ResetVariant::Load);
+    session_.start();
+}
 
-void Receiver::deliver(std::string_view delivery)
+void RemoteBoard::deliver(std::string_view delivery)
 {
     longestText_ = std::max(longestText_, delivery.size() + 3);
-    reader_.feed(delivery, held_);
-    check(reader_.buffered() <= 3);
-    check(held_.size() <= net::HeldQueue::kMax);
-    check(held_.textBytes() <= net::HeldQueue::kMaxTextBytes);
-    drain();
+    session_.receive(delivery);
+    check(session_.bufferedBytes() <= 3);
+    check(session_.heldMessages() <= net::HeldQueue::kMax);
+    check(session_.heldTextBytes() <= net::HeldQueue::kMaxTextBytes);
+    session_.drain(*this);
 }
 
-void Receiver::drain()
+void RemoteBoard::applied(const net::Applied& a)
 {
-    // A text shown opens a box, and what comes behind it waits for its OK.
-    while (!held_.empty() && !game_.roundOver() && texts_.empty())
-        apply(held_.pop());
-}
-
-void Receiver::applyMove(const Edge& e)
-{
-    // The reader lets no move off the board through; one already drawn changes nothing.
-    check(isInnerEdge(e));
-    const bool drawnBefore = game_.isDrawn(e);
-    check(game_.play(2, e).drawn == !drawnBefore);
-    game_.giveTurn(2);
-}
-
-void Receiver::apply(const net::Message& m)
-{
+    const net::Message& m = a.message;
     switch (m.kind) {
     case net::MessageKind::Move:
-        applyMove(m.edge);
+        // The reader lets no move off the board through; one already drawn changes nothing.
+        check(isInnerEdge(m.edge) && game_.isDrawn(m.edge));
+        drawn_ += a.play.drawn;
+        for (int i = 0; i < a.play.claimedCount; ++i)
+            check(game_.BoxOwner()[a.play.claimed[i].row][a.play.claimed[i].col] == 2);
+        check(game_.CurPlayer() == 2);
         break;
     case net::MessageKind::Pass:
-        game_.giveTurn(1);
+        check(game_.CurPlayer() == 1);
         break;
     case net::MessageKind::Text:
         check(m.text.size() <= longestText_);
@@ -86,7 +79,7 @@ void Receiver::apply(const net::Message& m)
     }
 }
 
-void Receiver::dismiss()
+void RemoteBoard::dismiss()
 {
     const net::TextJoin::Joined joined = texts_.take();
     std::size_t bytes = 0;
@@ -94,21 +87,29 @@ void Receiver::dismiss()
         bytes += text.size() + 1;
     check(bytes <= net::TextJoin::kMaxBytes);
     check(texts_.empty());
-    if (game_.roundOver())
+    if (game_.roundOver()) {
         game_.reset(ResetVariant::NextRound);
-    drain();
+        drawn_ = 0;
+        const uint8_t opener = session_.nextRound();
+        check(game_.CurPlayer() == opener);
+    }
+    session_.drain(*this);
 }
 
-void Receiver::checkState() const
+void RemoteBoard::checkState() const
 {
-    for (int r = 0; r <= 12; ++r)
-        for (int c = 0; c <= 12; ++c)
+    for (int r = 0; r <= kRows + 1; ++r)
+        for (int c = 0; c <= kCols; ++c)
             check(game_.VLine()[r][c] == kDrawn ||
                   (isInnerEdge({EdgeKind::Vertical, r, c}) && game_.VLine()[r][c] == kFree));
-    for (int r = 0; r <= 11; ++r)
-        for (int c = 0; c <= 13; ++c)
+    for (int r = 0; r <= kRows; ++r)
+        for (int c = 0; c <= kCols + 1; ++c)
             check(game_.HLine()[r][c] == kDrawn ||
                   (isInnerEdge({EdgeKind::Horizontal, r, c}) && game_.HLine()[r][c] == kFree));
+    int drawn = 0;
+    for (const Edge& e : innerEdges())
+        drawn += game_.isDrawn(e);
+    check(drawn == drawn_);
     int owned2 = 0;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) {

@@ -1,17 +1,15 @@
 #pragma once
-// What the fuzz targets share: the receiving side of a remote board over the
-// plain core (the stream reader, the held queue, the application of moves,
-// passes and texts to the board state, the joining of texts), deliveries of
-// any size from 1 byte to 64 KiB, and the checks that must hold after every
-// delivery. A broken check aborts, which the fuzzer reports.
+// What the fuzz targets share: deliveries of any size from 1 byte to 64 KiB,
+// a remote board that puts them through the program's own session, a player
+// who now and then answers what is open, and the checks that must hold after
+// every delivery. A broken check aborts, which the fuzzer reports.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "board/Game.h"
-#include "network/HeldQueue.h"
-#include "network/StreamReader.h"
+#include "network/RemoteSession.h"
 #include "network/TextJoin.h"
 
 namespace tromel::fuzz {
@@ -36,26 +34,24 @@ private:
     uint32_t state_ = 0;
 };
 
-// The board's receiver, as the remote board runs it: messages applied in
-// order unless a box is open (a text's) or the round is over, when they wait
-// for its OK.
-class Receiver {
+// A remote board and its player. A text opens a box at once, and the texts
+// that come while it is open join it; the results wait for the player too.
+class RemoteBoard : private net::RemoteSession::Board {
 public:
-    Receiver();
+    RemoteBoard();
     void deliver(std::string_view delivery);
     // The player answers what is open: the results dialog, the text box.
     void dismiss();
     void checkState() const;
 
 private:
-    void drain();
-    void apply(const net::Message& m);
-    void applyMove(const Edge& e);
+    bool busy() const override { return !texts_.empty(); }
+    void applied(const net::Applied& applied) override;
 
     Game game_;
-    net::StreamReader reader_;
-    net::HeldQueue held_;
+    net::RemoteSession session_{game_};
     net::TextJoin texts_;
+    int drawn_ = 0;                // inner edges the round's moves drew
     std::size_t longestText_ = 0;  // what a text may hold: the longest delivery, and a tag cut before it
 };
 
