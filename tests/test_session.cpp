@@ -19,7 +19,7 @@ QString edgeName(const Edge& e)
 }
 
 // A board that records what it is told, each with the turn it found; a text opens a box if asked to.
-class RecordingBoard : public RemoteSession::Board {
+class RecordingBoard final : public RemoteSession::Board {
 public:
     explicit RecordingBoard(const Game& game) : game_(game) {}
     bool busy() const override { return boxOpen; }

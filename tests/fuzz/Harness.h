@@ -36,7 +36,7 @@ private:
 
 // A remote board and its player. A text opens a box at once, and the texts
 // that come while it is open join it; the results wait for the player too.
-class RemoteBoard : private net::RemoteSession::Board {
+class RemoteBoard final : private net::RemoteSession::Board {
 public:
     RemoteBoard();
     void deliver(std::string_view delivery);
