@@ -227,7 +227,7 @@ void TestNetwork::wholeGameOverTheLink()
     QCOMPARE(text(a.board(), "Label2"), kPlayer1);
     clickLine1(a.board(), line1Index(1, 1));
     QCOMPARE(text(a.board(), "Label2"), kNet);
-    QTRY_COMPARE_WITH_TIMEOUT(b.remote()->heldMessages(), size_t(2), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(b.remote()->session().heldMessages(), size_t(2), kWait);
     QCOMPARE(b.s().game.ownedBoxes(), kBoxes);
     click(b.t.app->score(), "Command1");
     QTRY_COMPARE_WITH_TIMEOUT(b.s().game.CurPlayer(), uint8_t(1), kWait);
@@ -686,19 +686,19 @@ void TestNetwork::heldMessagesAreBounded()
     LoneBoard f;
     f.feed(encodedRound(1) + "$V33$P");
     QVERIFY(f.t.app->score());
-    QCOMPARE(f.remote->heldMessages(), size_t(2));
+    QCOMPARE(f.remote->session().heldMessages(), size_t(2));
     const QByteArray text = "$T" + QByteArray(8000, 'x');
     for (int i = 0; i < 200; ++i)
         f.feed(text);
-    QVERIFY(f.remote->heldTextBytes() <= net::HeldQueue::kMaxTextBytes);
-    QVERIFY(f.remote->heldTextBytes() > net::HeldQueue::kMaxTextBytes - 8000);
+    QVERIFY(f.remote->session().heldTextBytes() <= net::HeldQueue::kMaxTextBytes);
+    QVERIFY(f.remote->session().heldTextBytes() > net::HeldQueue::kMaxTextBytes - 8000);
     const QByteArray passes = QByteArray("$P").repeated(10000);
     for (int i = 0; i < 3; ++i)
         f.feed(passes);
-    QCOMPARE(f.remote->heldMessages(), net::HeldQueue::kMax);
+    QCOMPARE(f.remote->session().heldMessages(), net::HeldQueue::kMax);
     click(f.t.app->score(), "Command1");
-    QTRY_COMPARE_WITH_TIMEOUT(f.remote->heldMessages(), size_t(0), kWait);
-    QCOMPARE(f.remote->heldTextBytes(), size_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(f.remote->session().heldMessages(), size_t(0), kWait);
+    QCOMPARE(f.remote->session().heldTextBytes(), size_t(0));
     QCOMPARE(drawnInnerEdges(f.t.app->state()), 1);
     QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(1));
 }
@@ -731,8 +731,8 @@ void TestNetwork::floodLeavesMemoryBoundedAndWindowResponsive()
             return;
         if (auto* socket = a.board()->findChild<QTcpSocket*>())
             mostWaiting = std::max(mostWaiting, socket->bytesAvailable());
-        mostHeld = std::max(mostHeld, a.remote()->heldMessages());
-        mostBuffered = std::max(mostBuffered, a.remote()->bufferedBytes());
+        mostHeld = std::max(mostHeld, a.remote()->session().heldMessages());
+        mostBuffered = std::max(mostBuffered, a.remote()->session().bufferedBytes());
     });
     sampler.start();
     peer.write(flood);

@@ -215,13 +215,18 @@ void BoardWindow::drawEdgeAt(double X, double Y)
 Play BoardWindow::play(uint8_t side, const Edge& edge)
 {
     const Play played = s.game.play(side, edge);
+    showPlay(edge, played);
+    return played;
+}
+
+void BoardWindow::showPlay(const Edge& edge, const Play& played)
+{
     if (played.drawn) {
         view_->edgeChanged(edge);
         view_->turnChanged();
         refreshHover();
     }
     Marker(played);
-    return played;
 }
 
 void BoardWindow::Marker(const Play& played)

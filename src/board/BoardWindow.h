@@ -67,6 +67,7 @@ public:
 
     // Whoever moves, the edge enters here.
     Play play(uint8_t side, const Edge& edge) override;
+    void showPlay(const Edge& edge, const Play& play) override;
     void moveOver() override { GameOver(); }
     // Shows what the edge claimed: the markers and the box counts.
     void Marker(const Play& play);

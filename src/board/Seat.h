@@ -20,6 +20,8 @@ public:
     // Draws an edge for a side: the game records it and claims what it
     // completes, and the board shows it.
     virtual Play play(uint8_t side, const Edge& edge) = 0;
+    // Shows an edge the game has already recorded, and what it claimed.
+    virtual void showPlay(const Edge& edge, const Play& play) = 0;
     // A move has ended: if every box is owned, the round ends.
     virtual void moveOver() = 0;
     // Gives the turn to a side, as a link's message or the computer's end of turn says.

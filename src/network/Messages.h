@@ -19,7 +19,6 @@ struct Message {
     MessageKind kind = MessageKind::Pass;
     Edge edge;         // moves only: always an inner edge
     std::string text;  // "$T" only: the bytes after the tag
-    bool operator==(const Message& o) const { return kind == o.kind && edge == o.edge && text == o.text; }
 };
 
 // The move message of an edge: the tag, then the column, then the row.

@@ -12,7 +12,7 @@
 namespace tromel {
 
 RemoteOpponent::RemoteOpponent(Module1& state, MessageBox& messages, Link* link)
-    : s(state), messages_(messages), link_(link)
+    : s(state), messages_(messages), link_(link), session_(state.game)
 {
     link_->setParent(this);
     connect(link_, &Link::received, this, &RemoteOpponent::receive);
@@ -28,8 +28,7 @@ void RemoteOpponent::attach(Seat& seat)
 void RemoteOpponent::load()
 {
     s.LinkClosed = kFalse;
-    opensOddRounds_ = s.game.CurPlayer() == 1;
-    roundsFinished_ = 0;
+    session_.start();
 }
 
 bool RemoteOpponent::takesClick() const { return s.game.CurPlayer() == 1; }
@@ -46,10 +45,7 @@ void RemoteOpponent::clicked()
 
 void RemoteOpponent::nextRound()
 {
-    // Both sides count their finished rounds, so they agree without a message.
-    ++roundsFinished_;
-    const bool oddRound = roundsFinished_ % 2 == 0;
-    seat_->giveTurn(oddRound == opensOddRounds_ ? 1 : 2);
+    seat_->giveTurn(session_.nextRound());
     // After the results dialog has gone: a held move may end this round too.
     QMetaObject::invokeMethod(this, &RemoteOpponent::drain, Qt::QueuedConnection);
 }
@@ -60,60 +56,40 @@ void RemoteOpponent::closing() { link_->close(); }
 
 void RemoteOpponent::receive(const QByteArray& delivery)
 {
-    reader_.feed({delivery.constData(), static_cast<std::size_t>(delivery.size())}, held_);
+    session_.receive({delivery.constData(), static_cast<std::size_t>(delivery.size())});
     drain();
 }
 
 void RemoteOpponent::drain()
 {
-    if (draining_ || drainWaits_)
+    if (drainWaits_ || !session_.drain(*this))
         return;
-    if (seat_->busy()) {
-        drainWaits_ = true;
-        seat_->whenFree([this] {
-            drainWaits_ = false;
-            drain();
-        });
-        return;
-    }
-    draining_ = true;
-    // Only a move can finish the round.
-    for (bool finished = s.game.roundOver(); !held_.empty() && !finished;) {
-        const net::Message m = held_.pop();
-        apply(m);
-        finished = m.kind == net::MessageKind::Move && s.game.roundOver();
-    }
-    draining_ = false;
+    drainWaits_ = true;
+    seat_->whenFree([this] {
+        drainWaits_ = false;
+        drain();
+    });
 }
 
-void RemoteOpponent::apply(const net::Message& m)
+bool RemoteOpponent::busy() const { return seat_->busy(); }
+
+void RemoteOpponent::applied(const net::Applied& applied)
 {
-    switch (m.kind) {
+    switch (applied.message.kind) {
     case net::MessageKind::Move:
-        ApplyRemoteMove(m.edge);
+        seat_->showPlay(applied.message.edge, applied.play);
+        seat_->moveOver();
+        // The remote side keeps the turn until its "$P".
+        seat_->giveTurn(2);
         break;
     case net::MessageKind::Pass:
-        ApplyRemotePass();
+        seat_->giveTurn(1);
         break;
     case net::MessageKind::Text:
         // Shown apart from the moves, which go on meanwhile.
-        texts_->add(m.text);
+        texts_->add(applied.message.text);
         break;
     }
-}
-
-void RemoteOpponent::ApplyRemoteMove(const Edge& edge)
-{
-    // A move for an edge already drawn changes nothing and keeps the turn where it is.
-    seat_->play(2, edge);
-    seat_->moveOver();
-    // The remote side keeps the turn until its "$P".
-    seat_->giveTurn(2);
-}
-
-void RemoteOpponent::ApplyRemotePass()
-{
-    seat_->giveTurn(1);
 }
 
 void RemoteOpponent::endOfLink()

@@ -1,16 +1,13 @@
 #pragma once
 // A person on another machine as the second side. Only the local user's
 // clicks are taken, and only on the local turn; every drawn edge and every
-// end of a turn goes over the link, and what the link delivers is applied to
-// the board in the order sent.
-
-#include <cstddef>
+// end of a turn goes over the link. What the link delivers goes to the
+// remote session, which applies it to the game; this shows it on the seat.
 
 #include <QByteArray>
 
 #include "board/Opponent.h"
-#include "network/HeldQueue.h"
-#include "network/StreamReader.h"
+#include "network/RemoteSession.h"
 
 namespace tromel {
 
@@ -19,7 +16,7 @@ class MessageBox;
 class PeerTexts;
 struct Module1;
 
-class RemoteOpponent : public Opponent {
+class RemoteOpponent : public Opponent, private net::RemoteSession::Board {
     Q_OBJECT
 public:
     // Takes the link over.
@@ -35,24 +32,15 @@ public:
     bool leavesWithoutQuestion() const override;
     void closing() override;
 
-    void ApplyRemoteMove(const Edge& edge);
-    void ApplyRemotePass();
-
-    // Received messages not applied yet: those that wait for an open box or
-    // for the results dialog's OK.
-    std::size_t heldMessages() const { return held_.size(); }
-    std::size_t heldTextBytes() const { return held_.textBytes(); }
-    std::size_t bufferedBytes() const { return reader_.buffered(); }
+    // What the link has delivered and the game has not applied yet.
+    const net::RemoteSession& session() const { return session_; }
 
 private:
     void receive(const QByteArray& delivery);
-    // Applies the held messages in order. Not while a box is open, whose
-    // nested loop would return into a board that changed under it: they wait
-    // until the last box is dismissed; not inside this loop; not while the
-    // round is finished, where a move applied to the finished board would be
-    // wiped by its OK.
+    // Applies what is held; what waits for an open box goes on once the last is dismissed.
     void drain();
-    void apply(const net::Message& message);
+    bool busy() const override;
+    void applied(const net::Applied& applied) override;
     // The other side has ended the link: "Соединение закрыто!", then back to
     // the menu without the closing question, once no box is open.
     void endOfLink();
@@ -61,12 +49,8 @@ private:
     MessageBox& messages_;
     Link* link_;
     PeerTexts* texts_ = nullptr;
-    net::StreamReader reader_;
-    net::HeldQueue held_;
-    bool draining_ = false;
+    net::RemoteSession session_;
     bool drainWaits_ = false;  // for the open boxes to be dismissed
-    bool opensOddRounds_ = true;  // the side that connected opens rounds 1, 3, 5...
-    int roundsFinished_ = 0;
 };
 
 }  // namespace tromel
