@@ -205,6 +205,8 @@ private slots:
     void closePortAndCancel();
     void deviceGone_data();
     void deviceGone();
+    void failuresOfOurOwnReadRussian_data();
+    void failuresOfOurOwnReadRussian();
     void roundTwoMoveWhileRoundEndIsOpen();
     void carrierLossWhileATextIsOpen();
     void bothLeaveAtOnce_data();
@@ -550,6 +552,46 @@ void TestModem::deviceGone()
     QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
     QCOMPARE(side.s().LinkClosed, kTrue);
     QCOMPARE(side.s().ModemOnline, kFalse);
+}
+
+void TestModem::failuresOfOurOwnReadRussian_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("description");  // <device> stands for the port's device
+    QTest::newRow("the device goes while dialling") << "gone" << "<device>: Устройство отключено";
+    QTest::newRow("port 0") << "port 0" << "Неверный номер порта: 0";
+    QTest::newRow("port 5") << "port 5" << "Неверный номер порта: 5";
+    QTest::newRow("a write to a port never opened") << "never opened" << "Порт закрыт";
+    QTest::newRow("a write to a port closed again") << "closed" << "Порт закрыт";
+}
+
+// What the comm component itself says of a failure reads like the rest of the
+// program, in the window's "Error" box and from the component alike.
+void TestModem::failuresOfOurOwnReadRussian()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, description);
+    Side side;
+    description.replace(QStringLiteral("<device>"), side.modem.path());
+    MSComm* comm = side.window()->MSComm1;
+    if (how == QLatin1String("gone")) {
+        side.start(true);
+        QVERIFY(side.modem.waitFor("\r"));
+        side.modem.unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(side.t.messages->asked.size(), size_t(1), kWait);
+        QCOMPARE(side.t.messages->asked[0].title, QStringLiteral("Error"));
+        QCOMPARE(side.t.messages->asked[0].text, description);
+        return;
+    }
+    if (how.startsWith(QLatin1String("port "))) {
+        comm->CommPort = static_cast<int16_t>(how.mid(5).toInt());
+        QCOMPARE(comm->setPortOpen(true), description);
+    } else if (how == QLatin1String("closed")) {
+        side.start(true);
+        QVERIFY(side.modem.waitFor("\r"));
+        click(side.window(), "Command3");
+    }
+    QCOMPARE(comm->Output("AT\r"), description);
 }
 
 // The other side opens round 2 while "Раунд закончен!" is still open here:

@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -177,6 +179,7 @@ private slots:
     void heldMessagesAreBounded();
     void floodLeavesMemoryBoundedAndWindowResponsive();
     void connectErrors();
+    void connectTimeoutReadsRussian();
     void closePortAndCancelFromEveryState_data();
     void closePortAndCancelFromEveryState();
     void addressLineWhileWaiting_data();
@@ -780,6 +783,43 @@ void TestNetwork::connectErrors()
     QCOMPARE(server.t.messages->asked[0].title, QStringLiteral("Error"));
     QCOMPARE(server.t.messages->asked[0].icon, MsgIcon::Critical);
     QCOMPARE(roleControls(server.tcp()), kWaiterControls);
+}
+
+// A listener on 127.0.0.1 that never takes its callers: once its queue is
+// full, the next attempt waits until it times out, and the window tells so in
+// Russian under "Error".
+void TestNetwork::connectTimeoutReadsRussian()
+{
+    const quint16 port = freePort();
+    qputenv("TROMEL_PORT", QByteArray::number(port));
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    QCOMPARE(::listen(listener, 0), 0);
+    // Callers until one is left waiting: the queue is full.
+    std::vector<std::unique_ptr<QTcpSocket>> callers;
+    do {
+        callers.push_back(std::make_unique<QTcpSocket>());
+        callers.back()->connectToHost(QHostAddress::LocalHost, port);
+    } while (callers.size() < 8 && QTest::qWaitFor([&] { return callers.back()->state() == QAbstractSocket::ConnectedState; }, 300));
+    QCOMPARE(callers.back()->state(), QAbstractSocket::ConnectingState);
+
+    Side client;
+    client.tcp()->dsSocket1->connectTimeoutMs = 300;
+    client.connectTo(QStringLiteral("127.0.0.1"));
+    QCOMPARE(roleControls(client.tcp()), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(client.t.messages->asked.size(), size_t(1), kWait);
+    const AskedBox& box = client.t.messages->asked[0];
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, MsgIcon::Critical);
+    QCOMPARE(box.text, QStringLiteral("Время ожидания соединения истекло"));
+    QCOMPARE(roleControls(client.tcp()), kCallerControls);
+    QVERIFY(!client.board());
+    ::close(listener);
 }
 
 void TestNetwork::closePortAndCancelFromEveryState_data()

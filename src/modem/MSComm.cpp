@@ -9,7 +9,7 @@
 namespace tromel {
 
 namespace {
-const QString kClosed = QStringLiteral("The port is closed");
+const QString kClosed = QStringLiteral("Порт закрыт");
 }  // namespace
 
 MSComm::MSComm(QObject* parent) : QObject(parent), openFailure_(kClosed)
@@ -47,7 +47,7 @@ QString MSComm::setPortOpen(bool open)
     if (port_.isOpen())
         return {};
     if (CommPort < 1 || CommPort > 4) {
-        openFailure_ = QStringLiteral("Invalid port number %1").arg(CommPort);
+        openFailure_ = QStringLiteral("Неверный номер порта: %1").arg(CommPort);
         return openFailure_;
     }
     const QString device = deviceName(CommPort);
@@ -134,7 +134,7 @@ bool MSComm::hungUp() const
 
 void MSComm::deviceGone()
 {
-    openFailure_ = QStringLiteral("%1: the device has gone").arg(deviceName(CommPort));
+    openFailure_ = QStringLiteral("%1: Устройство отключено").arg(deviceName(CommPort));
     pump_.detach();
     port_.close();
     raise(comEventDCB);

@@ -8,9 +8,8 @@ namespace tromel {
 DsSocket::DsSocket(QObject* parent) : QObject(parent)
 {
     connectTimer_.setSingleShot(true);
-    connectTimer_.setInterval(kConnectTimeoutMs);
     connect(&connectTimer_, &QTimer::timeout, this, [this] {
-        connectFailed(QAbstractSocket::SocketTimeoutError, QStringLiteral("Connection timed out"));
+        connectFailed(QAbstractSocket::SocketTimeoutError, QStringLiteral("Время ожидания соединения истекло"));
     });
     connect(&pump_, &ReadPump::received, this, &DsSocket::ReceiveEvent);
     connect(&pump_, &ReadPump::ended, this, &DsSocket::endReported);
@@ -46,7 +45,7 @@ QString DsSocket::Connect()
         if (!linked_)
             connectFailed(static_cast<int16_t>(error), socket_->errorString());
     });
-    connectTimer_.start();
+    connectTimer_.start(connectTimeoutMs);
     socket_->connectToHost(RemoteHost, Port);
     return {};
 }

@@ -21,8 +21,6 @@ class DsSocket : public QObject {
     Q_OBJECT
 public:
     static constexpr quint16 kDefaultPort = 7474;
-    // Longer than any working network takes to answer.
-    static constexpr int kConnectTimeoutMs = 30000;
 
     explicit DsSocket(QObject* parent);
     ~DsSocket() override;
@@ -32,6 +30,8 @@ public:
 
     QString RemoteHost;
     quint16 Port = storedPort();
+    // How long a connection attempt may take: longer than any working network takes to answer.
+    int connectTimeoutMs = 30000;
 
     // Each returns the description of an immediate failure, or an empty text.
     // A connection that fails later is reported by the Close event.
