@@ -184,6 +184,8 @@ private slots:
     void closePortAndCancelFromEveryState();
     void addressLineWhileWaiting_data();
     void addressLineWhileWaiting();
+    void reachableAddresses_data();
+    void reachableAddresses();
 };
 
 void TestNetwork::wholeGameOverTheLink()
@@ -887,8 +889,8 @@ void TestNetwork::addressLineWhileWaiting_data()
 }
 
 // While the window waits, a line below its controls tells the port and every
-// address of this machine but its loopback ones; the window grows by it and
-// nothing else moves. The line goes when the wait ends.
+// address of this machine but its loopback and link-local ones; the window
+// grows by it and nothing else moves. The line goes when the wait ends.
 void TestNetwork::addressLineWhileWaiting()
 {
     QFETCH(QString, end);
@@ -897,7 +899,7 @@ void TestNetwork::addressLineWhileWaiting()
     QStringList addresses;
     for (QHostAddress a : QNetworkInterface::allAddresses()) {
         a.setScopeId(QString());
-        if (!a.isLoopback() && !addresses.contains(a.toString()))
+        if (!a.isLoopback() && !a.isLinkLocal() && !addresses.contains(a.toString()))
             addresses << a.toString();
     }
     const QString portText = QStringLiteral("Порт %1; ").arg(port);
@@ -950,6 +952,34 @@ void TestNetwork::addressLineWhileWaiting()
     QVERIFY(!line->isVisibleTo(tcp));
     QCOMPARE(tcp->size(), before);
     QCOMPARE(roleControls(tcp), kWaiterControls);
+}
+
+void TestNetwork::reachableAddresses_data()
+{
+    QTest::addColumn<QString>("own");    // this machine's addresses, in the order the system gives them
+    QTest::addColumn<QString>("shown");  // those the address line tells
+    QTest::newRow("IPv4 and IPv6, in order") << "192.168.1.5 2001:db8::7 10.0.0.1" << "192.168.1.5 2001:db8::7 10.0.0.1";
+    QTest::newRow("loopback") << "127.0.0.1 ::1 127.1.2.3 192.168.1.5" << "192.168.1.5";
+    QTest::newRow("IPv6 link-local") << "fe80::1%eth0 fe80::fc:ff:fe00:1 febf::1 fd00::2" << "fd00::2";
+    QTest::newRow("beside fe80::/10") << "fe7f::1 fec0::1" << "fe7f::1 fec0::1";
+    QTest::newRow("IPv4 link-local") << "169.254.0.1 169.254.255.254 192.0.2.2" << "192.0.2.2";
+    QTest::newRow("beside 169.254.0.0/16") << "169.253.255.255 169.255.0.1" << "169.253.255.255 169.255.0.1";
+    QTest::newRow("scopes dropped, each once") << "2001:db8::5%eth0 2001:db8::5%wlan0 192.0.2.2 192.0.2.2"
+                                               << "2001:db8::5 192.0.2.2";
+    QTest::newRow("none another machine can reach") << "127.0.0.1 ::1 fe80::1%lo 169.254.7.7" << "";
+}
+
+void TestNetwork::reachableAddresses()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, shown);
+    QList<QHostAddress> addresses;
+    for (const QString& a : own.split(QLatin1Char(' ')))
+        addresses << QHostAddress(a);
+    QStringList out;
+    for (const QHostAddress& a : TCP::reachableAddresses(addresses))
+        out << a.toString();
+    QCOMPARE(out.join(QLatin1Char(' ')), shown);
 }
 
 QTEST_MAIN(TestNetwork)

@@ -21,21 +21,6 @@ namespace tromel {
 namespace {
 // The address line: below the buttons, across the window but for the margins of its option buttons.
 constexpr int kAddressesTop = 3360, kAddressesWidth = 4545, kAddressesLineHeight = 255, kBottomMargin = 210;
-
-// This machine's IPv4 and IPv6 addresses another machine may reach it by.
-QList<QHostAddress> reachableAddresses()
-{
-    QList<QHostAddress> out;
-    for (QHostAddress a : QNetworkInterface::allAddresses()) {
-        if (a.isLoopback())
-            continue;
-        // The scope names an interface of this machine, which means nothing on the other.
-        a.setScopeId(QString());
-        if (!out.contains(a))
-            out << a;
-    }
-    return out;
-}
 }  // namespace
 
 TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
@@ -82,7 +67,7 @@ void TCP::Command2_Click()
         waiterState();
         return;
     }
-    Addresses->setText(addressLine(dsSocket1->Port, reachableAddresses()));
+    Addresses->setText(addressLine(dsSocket1->Port, reachableAddresses(QNetworkInterface::allAddresses())));
     showAddresses(true);
 }
 
@@ -91,6 +76,22 @@ void TCP::Command3_Click()
     showAddresses(false);
     roleState();
     dsSocket1->Close();
+}
+
+QList<QHostAddress> TCP::reachableAddresses(const QList<QHostAddress>& own)
+{
+    QList<QHostAddress> out;
+    for (QHostAddress a : own) {
+        // Loopback reaches only this machine, and a link-local address only a caller who adds an
+        // interface of its own to it.
+        if (a.isLoopback() || a.isLinkLocal())
+            continue;
+        // The scope names an interface of this machine, which means nothing on the other.
+        a.setScopeId(QString());
+        if (!out.contains(a))
+            out << a;
+    }
+    return out;
 }
 
 QString TCP::addressLine(quint16 port, const QList<QHostAddress>& addresses)

@@ -26,6 +26,10 @@ public:
     // The socket component, until the link stands and the game takes it.
     DsSocket* dsSocket1;
 
+    // Of this machine's addresses, those another machine can reach it by: no
+    // loopback or link-local one, each without its interface scope and once,
+    // in the order given.
+    static QList<QHostAddress> reachableAddresses(const QList<QHostAddress>& own);
     // What the address line tells: the port, and the addresses in the order given.
     static QString addressLine(quint16 port, const QList<QHostAddress>& addresses);
 
