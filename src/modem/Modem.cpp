@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "board/Module1.h"
+#include "modem/CommRead.h"
 #include "modem/MSComm.h"
 #include "modem/ModemLink.h"
 #include "platform/Look.h"
@@ -108,17 +109,16 @@ void Modem::Command4_Click()
 
 void Modem::MSComm1_OnComm()
 {
-    if (MSComm1->CommEvent() == MSComm::comEventDCB && !MSComm1->PortOpen()) {
+    const CommRead read = readCommEvent(*MSComm1, answers_);
+    if (read.kind == CommRead::Kind::DeviceGone) {
         deviceGone();
         return;
     }
-    // Line events and errors change nothing.
-    if (MSComm1->CommEvent() != MSComm::comEvReceive)
+    if (read.kind != CommRead::Kind::Text)
         return;
-    const QByteArray input = MSComm1->Input();
-    const ModemAnswer answer = answers_.scan({input.constData(), static_cast<std::size_t>(input.size())});
+    const ModemAnswer& answer = read.answer;
     if (answer.connect) {
-        handOver(input.mid(static_cast<qsizetype>(answer.afterConnect)), answer);
+        handOver(read.text.mid(static_cast<qsizetype>(answer.afterConnect)), answer);
         return;
     }
     if (answer.noCarrier || answer.busy || answer.noDialTone) {
@@ -133,7 +133,7 @@ void Modem::handOver(const QByteArray& afterConnect, const ModemAnswer& answer)
     s.game.giveTurn(s.ModemRole == 1 ? 1 : 2);  // the dialling machine opens
     hide();
     MSComm1->disconnect(this);
-    auto* link = new ModemLink(std::exchange(MSComm1, nullptr), answers_, s);
+    auto* link = new ModemLink(std::exchange(MSComm1, nullptr), answers_, s.ModemOnline);
     emit linkStands(link);
     // A carrier lost in the same read ends the game it has just opened.
     link->handleRead(afterConnect, answer);

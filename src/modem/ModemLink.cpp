@@ -1,12 +1,13 @@
 #include "modem/ModemLink.h"
 
 #include "board/Module1.h"
+#include "modem/CommRead.h"
 #include "modem/MSComm.h"
 
 namespace tromel {
 
-ModemLink::ModemLink(MSComm* comm, const ModemAnswers& answers, Module1& state)
-    : MSComm1(comm), answers_(answers), s(state)
+ModemLink::ModemLink(MSComm* comm, const ModemAnswers& answers, int16_t& modemOnline)
+    : MSComm1(comm), answers_(answers), ModemOnline(modemOnline)
 {
     MSComm1->setParent(this);
     connect(MSComm1, &MSComm::OnComm, this, &ModemLink::MSComm1_OnComm);
@@ -20,16 +21,12 @@ void ModemLink::MSComm1_OnComm()
 {
     if (lost_)
         return;
+    const CommRead read = readCommEvent(*MSComm1, answers_);
     // A device that has gone is a line lost like the carrier.
-    if (MSComm1->CommEvent() == MSComm::comEventDCB && !MSComm1->PortOpen()) {
+    if (read.kind == CommRead::Kind::DeviceGone)
         lost();
-        return;
-    }
-    // Line events and errors change nothing.
-    if (MSComm1->CommEvent() != MSComm::comEvReceive)
-        return;
-    const QByteArray read = MSComm1->Input();
-    handleRead(read, answers_.scan({read.constData(), static_cast<std::size_t>(read.size())}));
+    else if (read.kind == CommRead::Kind::Text)
+        handleRead(read.text, read.answer);
 }
 
 void ModemLink::handleRead(const QByteArray& read, const ModemAnswer& answer)
@@ -48,7 +45,7 @@ void ModemLink::handleRead(const QByteArray& read, const ModemAnswer& answer)
 void ModemLink::lost()
 {
     lost_ = true;
-    s.ModemOnline = kFalse;
+    ModemOnline = kFalse;
     emit ended();
 }
 

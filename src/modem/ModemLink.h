@@ -3,19 +3,21 @@
 // "CONNECT". The modem passes the other side's bytes through; only the loss
 // of the carrier (or of the serial device) is its own, and ends the link.
 
+#include <cstdint>
+
 #include "modem/ModemAnswers.h"
 #include "network/Link.h"
 
 namespace tromel {
 
 class MSComm;
-struct Module1;
 
 class ModemLink : public Link {
     Q_OBJECT
 public:
-    // Takes the component over, and the answers found so far.
-    ModemLink(MSComm* comm, const ModemAnswers& answers, Module1& state);
+    // Takes the component over, and the answers found so far; clears the
+    // game's ModemOnline when the line is lost.
+    ModemLink(MSComm* comm, const ModemAnswers& answers, int16_t& modemOnline);
 
     void send(const QByteArray& bytes) override;
     void close() override;
@@ -29,7 +31,7 @@ private:
 
     MSComm* MSComm1;
     ModemAnswers answers_;
-    Module1& s;
+    int16_t& ModemOnline;
     bool lost_ = false;
 };
 

@@ -1,0 +1,18 @@
+#include "modem/CommRead.h"
+
+#include "modem/MSComm.h"
+
+namespace tromel {
+
+CommRead readCommEvent(MSComm& comm, ModemAnswers& answers)
+{
+    if (comm.CommEvent() == MSComm::comEventDCB && !comm.PortOpen())
+        return {CommRead::Kind::DeviceGone, {}, {}};
+    if (comm.CommEvent() != MSComm::comEvReceive)
+        return {};
+    CommRead read{CommRead::Kind::Text, comm.Input(), {}};
+    read.answer = answers.scan({read.text.constData(), static_cast<std::size_t>(read.text.size())});
+    return read;
+}
+
+}  // namespace tromel

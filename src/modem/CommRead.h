@@ -1,0 +1,24 @@
+#pragma once
+// The comm component's event as the modem window and the modem link read it:
+// the serial device gone, text read with the modem's answers found in it, or
+// a line event or error, which changes nothing.
+
+#include <QByteArray>
+
+#include "modem/ModemAnswers.h"
+
+namespace tromel {
+
+class MSComm;
+
+struct CommRead {
+    enum class Kind { Nothing, DeviceGone, Text };
+    Kind kind = Kind::Nothing;
+    QByteArray text;
+    ModemAnswer answer;
+};
+
+// Reads the event being raised; the answers carry into the next read what may begin one.
+CommRead readCommEvent(MSComm& comm, ModemAnswers& answers);
+
+}  // namespace tromel
