@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,18 +100,12 @@ void LinkWindow::roleState()
 
 void LinkWindow::closeWindow()
 {
-    closing_ = true;
+    closing_.letGo();
     hide();
     deleteLater();
 }
 
-void LinkWindow::closeEvent(QCloseEvent* event)
-{
-    // Left only through its buttons or a connection.
-    if (closing_)
-        event->accept();
-    else
-        event->ignore();
-}
+// Left only through its buttons or a connection.
+void LinkWindow::closeEvent(QCloseEvent* event) { closing_.judge(event); }
 
 }  // namespace tromel

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "platform/OwnButtonClose.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,7 +72,7 @@ private:
     QString rememberedField() const;
 
     const QString fieldKey_;
-    bool closing_ = false;
+    OwnButtonClose closing_;
 };
 
 }  // namespace tromel

@@ -1,7 +1,5 @@
 #include "platform/OkDialog.h"
 
-#include <QCloseEvent>
-
 #include "platform/Look.h"
 
 namespace tromel {
@@ -15,17 +13,11 @@ OkDialog::OkDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags)
 
 void OkDialog::closeByOk()
 {
-    closingByOk_ = true;
+    closing_.letGo();
     close();
 }
 
-void OkDialog::closeEvent(QCloseEvent* event)
-{
-    if (closingByOk_)
-        event->accept();
-    else
-        event->ignore();
-}
+void OkDialog::closeEvent(QCloseEvent* event) { closing_.judge(event); }
 
 void OkDialog::reject() {}
 

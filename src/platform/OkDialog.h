@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "platform/OwnButtonClose.h"
+
 namespace tromel {
 
 class OkDialog : public QDialog {
@@ -19,7 +21,7 @@ protected:
     void reject() override;
 
 private:
-    bool closingByOk_ = false;
+    OwnButtonClose closing_;
 };
 
 }  // namespace tromel
