@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "board/Module1.h"
@@ -13,7 +12,6 @@
 #include "modem/MSComm.h"
 #include "modem/ModemLink.h"
 #include "platform/Look.h"
-#include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
 namespace tromel {
@@ -41,10 +39,6 @@ Modem::Modem(Module1& state, MessageBox& messages, Settings& settings)
     MSComm1 = new MSComm(this);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
 
-    connect(Command1, &QPushButton::clicked, this, &Modem::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Modem::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Modem::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Modem::Command4_Click);
     connect(MSComm1, &MSComm::OnComm, this, &Modem::MSComm1_OnComm);
     Form_Load();
 }
@@ -69,49 +63,28 @@ QString Modem::openAndWrite(const QByteArray& command)
     return writeFailure.isEmpty() ? openFailure : writeFailure;
 }
 
-void Modem::Command1_Click()
+QString Modem::call()
 {
     s.ModemRole = 1;
-    disableRoleControls();
-    rememberField();
     // Pulse dialling of the number exactly as typed.
-    const QString failure = openAndWrite("ATDP" + Text1->text().toLatin1() + '\r');
-    if (!failure.isEmpty()) {
-        messages_.error(this, failure);
-        callerState();
-    }
+    return openAndWrite("ATDP" + Text1->text().toLatin1() + '\r');
 }
 
-void Modem::Command2_Click()
+QString Modem::wait()
 {
     s.ModemRole = 2;
-    disableRoleControls();
     // The modem answers on the first ring.
-    const QString failure = openAndWrite("ATS0=1\r");
-    if (!failure.isEmpty()) {
-        messages_.error(this, failure);
-        waiterState();
-    }
+    return openAndWrite("ATS0=1\r");
 }
 
-void Modem::Command3_Click()
-{
-    roleState();
-    MSComm1->setPortOpen(false);
-}
-
-void Modem::Command4_Click()
-{
-    Command3_Click();
-    closeWindow();
-    emit menuRequested();
-}
+void Modem::callOff() { MSComm1->setPortOpen(false); }
 
 void Modem::MSComm1_OnComm()
 {
     const CommRead read = readCommEvent(*MSComm1, answers_);
     if (read.kind == CommRead::Kind::DeviceGone) {
-        deviceGone();
+        // As a port that fails to open.
+        attemptFailed(MSComm1->whyClosed());
         return;
     }
     if (read.kind != CommRead::Kind::Text)
@@ -137,13 +110,6 @@ void Modem::handOver(const QByteArray& afterConnect, const ModemAnswer& answer)
     emit linkStands(link);
     // A carrier lost in the same read ends the game it has just opened.
     link->handleRead(afterConnect, answer);
-}
-
-void Modem::deviceGone()
-{
-    // As a port that fails to open.
-    messages_.error(this, MSComm1->whyClosed());
-    Command3_Click();
 }
 
 }  // namespace tromel

@@ -19,19 +19,16 @@ class Modem : public LinkWindow {
 public:
     Modem(Module1& state, MessageBox& messages, Settings& settings);
 
-    void Command1_Click();  // "Соединить"
-    void Command2_Click();  // "Ждать звонка"
-    void Command3_Click();  // "Закрыть порт"
-    void Command4_Click();  // "Отмена"
-
     // The comm component, until the link stands and the game takes it.
     MSComm* MSComm1;
 
 private:
+    QString call() override;
+    QString wait() override;
+    void callOff() override;
+
     void Form_Load();
     void MSComm1_OnComm();
-    // The serial device has gone away under the open port, before a connection.
-    void deviceGone();
     // "CONNECT": the line goes to the game, with what came after the answer.
     void handOver(const QByteArray& afterConnect, const ModemAnswer& answer);
 

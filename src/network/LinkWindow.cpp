@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "platform/Look.h"
+#include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
 namespace tromel {
@@ -16,7 +17,7 @@ namespace tromel {
 LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, const QString& caption,
                        const QString& fieldLabel, const QString& waitCaption, int top, const char* fieldKey)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      s(state), messages_(messages), settings_(settings), fieldKey_(QString::fromLatin1(fieldKey))
+      s(state), settings_(settings), messages_(messages), fieldKey_(QString::fromLatin1(fieldKey))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -40,6 +41,10 @@ LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings,
 
     connect(Option1, &QRadioButton::clicked, this, &LinkWindow::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &LinkWindow::Option2_Click);
+    connect(Command1, &QPushButton::clicked, this, &LinkWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &LinkWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &LinkWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &LinkWindow::Command4_Click);
     // Return and the keypad's Enter alike; a disabled button takes no click.
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
 }
@@ -57,6 +62,48 @@ void LinkWindow::rememberField() { settings_.setText(fieldKey_, Text1->text()); 
 
 void LinkWindow::Option1_Click() { callerState(); }
 void LinkWindow::Option2_Click() { waiterState(); }
+
+void LinkWindow::Command1_Click()
+{
+    disableRoleControls();
+    rememberField();
+    if (shownFailure(call()))
+        callerState();
+}
+
+void LinkWindow::Command2_Click()
+{
+    disableRoleControls();
+    if (shownFailure(wait()))
+        waiterState();
+}
+
+void LinkWindow::Command3_Click()
+{
+    roleState();
+    callOff();
+}
+
+void LinkWindow::Command4_Click()
+{
+    Command3_Click();
+    closeWindow();
+    emit menuRequested();
+}
+
+void LinkWindow::attemptFailed(const QString& description)
+{
+    messages_.error(this, description);
+    Command3_Click();
+}
+
+bool LinkWindow::shownFailure(const QString& failure)
+{
+    if (failure.isEmpty())
+        return false;
+    messages_.error(this, failure);
+    return true;
+}
 
 void LinkWindow::disableRoleControls()
 {

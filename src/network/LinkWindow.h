@@ -28,6 +28,15 @@ class LinkWindow : public QWidget {
 public:
     void Option1_Click();
     void Option2_Click();
+    // "Соединить", and the waiting role's button: the six role controls are
+    // off while the attempt runs; one that fails at once shows the failure's
+    // description under "Error", and the controls of its role come back.
+    void Command1_Click();
+    void Command2_Click();
+    // "Закрыть порт": back to the chosen role, the attempt called off.
+    void Command3_Click();
+    // "Отмена": as "Закрыть порт", then the window closes and the menu shows.
+    void Command4_Click();
 
     // Closes and destroys the window; it has no close box of its own.
     void closeWindow();
@@ -43,19 +52,19 @@ protected:
     LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, const QString& caption,
                const QString& fieldLabel, const QString& waitCaption, int top, const char* fieldKey);
 
-    // Keeps the text field's text for the next opening; for "Соединить".
-    void rememberField();
-
-    void disableRoleControls();
-    void callerState();
-    void waiterState();
-    // The state of the selected role, as after a click on its option button.
-    void roleState();
+    // Start the calling and the waiting role's attempt; each returns the
+    // description of a failure found at once, or an empty text.
+    virtual QString call() = 0;
+    virtual QString wait() = 0;
+    // Ends the attempt, its errors passed over.
+    virtual void callOff() = 0;
+    // The attempt has failed after it began: the failure's description under
+    // "Error", then back as after "Закрыть порт".
+    void attemptFailed(const QString& description);
 
     void closeEvent(QCloseEvent* event) override;
 
     Module1& s;
-    MessageBox& messages_;
     Settings& settings_;
     QRadioButton* Option1;
     QRadioButton* Option2;
@@ -70,7 +79,18 @@ protected:
 
 private:
     QString rememberedField() const;
+    // Keeps the text field's text for the next opening.
+    void rememberField();
+    // Shows a failure's description under "Error"; whether there was one.
+    bool shownFailure(const QString& failure);
 
+    void disableRoleControls();
+    void callerState();
+    void waiterState();
+    // The state of the selected role, as after a click on its option button.
+    void roleState();
+
+    MessageBox& messages_;
     const QString fieldKey_;
     OwnButtonClose closing_;
 };

@@ -6,14 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
-#include <QPushButton>
 
 #include "board/Module1.h"
 #include "network/DsSocket.h"
 #include "network/TcpLink.h"
 #include "platform/Look.h"
-#include "platform/MessageBox.h"
-#include "platform/Settings.h"
 #include "platform/Twips.h"
 
 namespace tromel {
@@ -37,44 +34,30 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
     dsSocket1 = new DsSocket(this);
     dsSocket1->setObjectName(QStringLiteral("dsSocket1"));
 
-    connect(Command1, &QPushButton::clicked, this, &TCP::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &TCP::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &TCP::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &TCP::Command4_Click);
     connect(dsSocket1, &DsSocket::ConnectEvent, this, &TCP::dsSocket1_Connect);
     connect(dsSocket1, &DsSocket::AcceptEvent, this, &TCP::dsSocket1_Accept);
     connect(dsSocket1, &DsSocket::CloseEvent, this, &TCP::dsSocket1_Close);
 }
 
-void TCP::Command1_Click()
+QString TCP::call()
 {
-    disableRoleControls();
-    rememberField();
     dsSocket1->RemoteHost = Text1->text();
-    const QString error = dsSocket1->Connect();
-    if (!error.isEmpty()) {
-        messages_.error(this, error);
-        callerState();
-    }
+    return dsSocket1->Connect();
 }
 
-void TCP::Command2_Click()
+QString TCP::wait()
 {
-    disableRoleControls();
-    const QString error = dsSocket1->Listen();
-    if (!error.isEmpty()) {
-        messages_.error(this, error);
-        waiterState();
-        return;
+    const QString failure = dsSocket1->Listen();
+    if (failure.isEmpty()) {
+        Addresses->setText(addressLine(dsSocket1->Port, reachableAddresses(QNetworkInterface::allAddresses())));
+        showAddresses(true);
     }
-    Addresses->setText(addressLine(dsSocket1->Port, reachableAddresses(QNetworkInterface::allAddresses())));
-    showAddresses(true);
+    return failure;
 }
 
-void TCP::Command3_Click()
+void TCP::callOff()
 {
     showAddresses(false);
-    roleState();
     dsSocket1->Close();
 }
 
@@ -113,13 +96,6 @@ void TCP::showAddresses(bool shown)
                          : heightWithoutAddresses_);
 }
 
-void TCP::Command4_Click()
-{
-    dsSocket1->Close();
-    closeWindow();
-    emit menuRequested();
-}
-
 void TCP::handOver(uint8_t firstPlayer)
 {
     s.game.giveTurn(firstPlayer);
@@ -139,12 +115,7 @@ void TCP::dsSocket1_Accept(int16_t SocketID)
     handOver(2);
 }
 
-void TCP::dsSocket1_Close(int16_t, const QString& ErrorDesc)
-{
-    // The connection never stood: the attempt failed after Connect returned.
-    messages_.error(this, ErrorDesc);
-    showAddresses(false);
-    roleState();
-}
+// The connection never stood: the attempt failed after Connect returned.
+void TCP::dsSocket1_Close(int16_t, const QString& ErrorDesc) { attemptFailed(ErrorDesc); }
 
 }  // namespace tromel

@@ -18,11 +18,6 @@ class TCP : public LinkWindow {
 public:
     TCP(Module1& state, MessageBox& messages, Settings& settings);
 
-    void Command1_Click();  // "Соединить"
-    void Command2_Click();  // "Ждать сервер"
-    void Command3_Click();  // "Закрыть порт"
-    void Command4_Click();  // "Отмена"
-
     // The socket component, until the link stands and the game takes it.
     DsSocket* dsSocket1;
 
@@ -34,6 +29,10 @@ public:
     static QString addressLine(quint16 port, const QList<QHostAddress>& addresses);
 
 private:
+    QString call() override;
+    QString wait() override;
+    void callOff() override;
+
     void dsSocket1_Connect();
     void dsSocket1_Accept(int16_t SocketID);
     void dsSocket1_Close(int16_t ErrorCode, const QString& ErrorDesc);
