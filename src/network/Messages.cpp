@@ -3,7 +3,7 @@
 namespace tromel::net {
 
 namespace {
-char character(int coordinate) { return static_cast<char>(coordinate + kCoordinateOffset); }
+char character(int value) { return static_cast<char>(value + kCoordinateOffset); }
 int coordinate(char c) { return static_cast<unsigned char>(c) - kCoordinateOffset; }
 }  // namespace
 
