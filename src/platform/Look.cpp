@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -12,40 +13,60 @@
 
 namespace tromel::look {
 
-QFont msSansSerif(double points, bool bold, bool italic)
+namespace {
+#ifdef Q_OS_WIN
+// Windows has the faces the windows name, or the old bitmap face's TrueType successor.
+const QStringList kMsSansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
+const QStringList kArial{QStringLiteral("Arial")};
+#else
+// Elsewhere Liberation Sans (fonts-liberation2), of Arial's widths, stands in
+// for both and keeps every caption inside its control. Naming the installed
+// face itself spares each font the search through fontconfig's fallbacks that
+// a missing name, or a list of substitutes, costs.
+const QStringList kMsSansSerif{QStringLiteral("Liberation Sans")};
+const QStringList kArial = kMsSansSerif;
+#endif
+
+QFont face(const QStringList& families, double points)
 {
-    // Where the old bitmap face is missing, a face of Arial's widths keeps
-    // every caption inside its control.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans")});
-        return true;
-    }();
-    Q_UNUSED(substituted);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(families.first());
+    f.setFamilies(families);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
+    return f;
+}
+
+QPixmap png(const QString& path)
+{
+    // Told the format and not to guess it: a guess asks every image format plugin, loading each.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+}  // namespace
+
+QFont msSansSerif(double points, bool bold, bool italic)
+{
+    QFont f = face(kMsSansSerif, points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
 }
 
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    return f;
-}
+QFont arial(double points) { return face(kArial, points); }
 
 QFont windowFont() { return msSansSerif(8.25); }
 
 QIcon appIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon.png"));
-    icon.addFile(QStringLiteral(":/icon-256.png"));
+    // Read once for every window: the large picture takes a while to decode.
+    static QIcon icon;
+    if (icon.isNull()) {
+        icon.addPixmap(png(QStringLiteral(":/icon.png")));
+        icon.addPixmap(png(QStringLiteral(":/icon-256.png")));
+        // Its pixmaps go before the application does.
+        qAddPostRoutine([] { icon = QIcon(); });
+    }
     return icon;
 }
 
@@ -102,7 +123,7 @@ void setPicture(QLabel* label, const QString& path)
         if (QFile::exists(fine))
             source = fine;
     }
-    QPixmap picture(source);
+    QPixmap picture = png(source);
     const QSize size = label->size() * ratio;
     if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
