@@ -22,10 +22,12 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
 
-    QApplication::setWindowIcon(tromel::look::appIcon());
-
     tromel::App app(std::make_unique<tromel::QtMessageBox>(), std::make_unique<tromel::Help>(),
                     [] { QCoreApplication::exit(0); });
     app.showMenu();
+    // For the windows without an icon of their own, set once the menu is up:
+    // a window made while the application has an icon hands it to the window
+    // system twice, its own and the application's.
+    QApplication::setWindowIcon(tromel::look::appIcon());
     return QApplication::exec();
 }

@@ -36,12 +36,21 @@ QFont face(const QStringList& families, double points)
     return f;
 }
 
-QPixmap png(const QString& path)
+QImage png(const QString& path)
 {
     // Told the format and not to guess it: a guess asks every image format plugin, loading each.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+// The window system takes icons as ARGB32. An opaque picture's pixels are
+// that already; saying so spares converting them each time a window is made.
+QPixmap iconPixmap(QImage image)
+{
+    if (image.format() == QImage::Format_RGB32)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 }  // namespace
 
@@ -62,8 +71,8 @@ QIcon appIcon()
     // Read once for every window: the large picture takes a while to decode.
     static QIcon icon;
     if (icon.isNull()) {
-        icon.addPixmap(png(QStringLiteral(":/icon.png")));
-        icon.addPixmap(png(QStringLiteral(":/icon-256.png")));
+        icon.addPixmap(iconPixmap(png(QStringLiteral(":/icon.png"))));
+        icon.addPixmap(iconPixmap(png(QStringLiteral(":/icon-256.png"))));
         // Its pixmaps go before the application does.
         qAddPostRoutine([] { icon = QIcon(); });
     }
@@ -123,7 +132,7 @@ void setPicture(QLabel* label, const QString& path)
         if (QFile::exists(fine))
             source = fine;
     }
-    QPixmap picture = png(source);
+    QPixmap picture = QPixmap::fromImage(png(source));
     const QSize size = label->size() * ratio;
     if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
