@@ -2,6 +2,7 @@
 // pixels at 15 twips per pixel.
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,17 @@ using namespace tromel::test;
 
 namespace {
 QColor textColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+// The face a window's font names, as the platform has it installed.
+QString installedFace(const char* named)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLatin1(named);
+#else
+    Q_UNUSED(named);
+    return QStringLiteral("Liberation Sans");  // Arial's widths, for both
+#endif
+}
 }  // namespace
 
 class TestLayout : public QObject {
@@ -38,6 +50,7 @@ private slots:
     void boardItems();
     void boardMenus();
     void fonts();
+    void fontsAreInstalledFaces();
     void computerPictures();
 
 private:
@@ -255,6 +268,27 @@ void TestLayout::windows()
     QVERIFY(modem->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
 }
 
+void TestLayout::fontsAreInstalledFaces()
+{
+    // Every text of every window is drawn in the face its font names, found
+    // at once: a name the platform lacks sends the font through a search of
+    // the fallbacks. The popup menus keep the desktop's font.
+    const QList<QWidget*> windows = {t_.app->menu(), t_.app->board(), computer_.app->board(), t_.app->score(),
+                                     t_.app->avtor(), t_.app->tcp(), t_.app->modem()};
+    for (QWidget* window : windows) {
+        QList<QWidget*> all = window->findChildren<QWidget*>();
+        all.prepend(window);
+        for (const QWidget* w : all) {
+            if (w->window() != window)
+                continue;
+            const QFont f = w->font();
+            QVERIFY2(QFontInfo(f).family() == f.family(),
+                     qPrintable(QStringLiteral("%1 in %2: %3 drawn as %4")
+                                    .arg(w->objectName(), window->objectName(), f.family(), QFontInfo(f).family())));
+        }
+    }
+}
+
 void TestLayout::computerPictures()
 {
     QWidget* board = computer_.app->board();
@@ -339,7 +373,7 @@ void TestLayout::fonts()
     };
     for (const Expected& e : all) {
         const QFont f = e.window->findChild<QWidget*>(QString::fromLatin1(e.name))->font();
-        QCOMPARE(f.family(), QString::fromLatin1(e.family));
+        QCOMPARE(f.family(), installedFace(e.family));
         QCOMPARE(f.pointSizeF(), e.points);
         QCOMPARE(f.bold(), e.bold);
         QCOMPARE(f.italic(), e.italic);

@@ -72,6 +72,7 @@ void fillOwners(Module1& s, int ones)
 class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
+    void startUpBuildsOnlyTheMenu();
     void menuChoosesABoard_data();
     void menuChoosesABoard();
     void menuCloseBoxEndsTheProgram();
@@ -90,6 +91,26 @@ private slots:
     void helpFallsBackToTheGamesOwnHelp();
     void russianButtons();
 };
+
+void TestLifecycle::startUpBuildsOnlyTheMenu()
+{
+    // The first test: an image format plugin, once any window has loaded
+    // one, stays mapped for the rest of the process.
+    TestApp t;
+    t.app->showMenu();
+    Mode1* menu = t.app->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->grab();  // painted, in its fonts, with its icon
+    // No link window, socket or serial port before their mode is chosen.
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{menu});
+#ifdef Q_OS_LINUX
+    // The icon was read without any image format plugin.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+#endif
+}
 
 void TestLifecycle::menuChoosesABoard_data()
 {
