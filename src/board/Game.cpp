@@ -89,17 +89,17 @@ Verdict Game::finishRound()
 
 bool Game::restore(const GameRecord& g)
 {
-    for (int r = 0; r <= 12; ++r)
-        for (int c = 0; c <= 12; ++c)
+    for (int r = 0; r < kVGridRows; ++r)
+        for (int c = 0; c < kVGridCols; ++c)
             if (g.VLine[r][c] != kDrawn && !(g.VLine[r][c] == kFree && isInnerEdge({EdgeKind::Vertical, r, c})))
                 return false;
-    for (int r = 0; r <= 11; ++r)
-        for (int c = 0; c <= 13; ++c)
+    for (int r = 0; r < kHGridRows; ++r)
+        for (int c = 0; c < kHGridCols; ++c)
             if (g.HLine[r][c] != kDrawn && !(g.HLine[r][c] == kFree && isInnerEdge({EdgeKind::Horizontal, r, c})))
                 return false;
     int16_t count1 = 0, count2 = 0;
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 13; ++c) {
+    for (int r = 0; r < kOwnerRows; ++r)
+        for (int c = 0; c < kOwnerCols; ++c) {
             const uint8_t owner = g.BoxOwner[r][c];
             const Box b{r, c};
             if (!isBox(b)) {

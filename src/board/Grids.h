@@ -13,9 +13,19 @@ namespace tromel {
 constexpr int16_t kDrawn = -1;
 constexpr int16_t kFree = 0;
 
-using VGrid = std::array<std::array<int16_t, 13>, 13>;      // VLine: rows 0..12, columns 0..12
-using HGrid = std::array<std::array<int16_t, 14>, 12>;      // HLine: rows 0..11, columns 0..13
-using OwnerGrid = std::array<std::array<uint8_t, 13>, 12>;  // BoxOwner: rows 1..11, columns 1..12 used
+// The extents of the grids. Across its edges a grid has a border cell on
+// each side of the inner ones; along them, a margin cell at each end.
+constexpr int kVGridRows = kRows + 2;  // VLine rows 0..12: margin, 1..11, margin
+constexpr int kVGridCols = kCols + 1;  // VLine columns 0..12: border, 1..11, border
+constexpr int kHGridRows = kRows + 1;  // HLine rows 0..11: border, 1..10, border
+constexpr int kHGridCols = kCols + 2;  // HLine columns 0..13: margin, 1..12, margin
+constexpr int kGridCells = kVGridRows * kVGridCols + kHGridRows * kHGridCols;
+constexpr int kOwnerRows = kRows + 1;  // BoxOwner rows 1..11 used
+constexpr int kOwnerCols = kCols + 1;  // BoxOwner columns 1..12 used
+
+using VGrid = std::array<std::array<int16_t, kVGridCols>, kVGridRows>;
+using HGrid = std::array<std::array<int16_t, kHGridCols>, kHGridRows>;
+using OwnerGrid = std::array<std::array<uint8_t, kOwnerCols>, kOwnerRows>;
 
 // The grid cell of an edge. The edge must lie on the grids: an inner edge, or
 // a side of a box.
@@ -26,6 +36,19 @@ inline int16_t& gridCell(VGrid& v, HGrid& h, const Edge& e)
 inline int16_t gridCell(const VGrid& v, const HGrid& h, const Edge& e)
 {
     return e.kind == EdgeKind::Vertical ? v[e.row][e.col] : h[e.row][e.col];
+}
+
+// Calls f(edge) for every cell of the grids, inner or not: VLine's row by
+// row, then HLine's.
+template <typename F>
+void forEachCell(F f)
+{
+    for (int r = 0; r < kVGridRows; ++r)
+        for (int c = 0; c < kVGridCols; ++c)
+            f(Edge{EdgeKind::Vertical, r, c});
+    for (int r = 0; r < kHGridRows; ++r)
+        for (int c = 0; c < kHGridCols; ++c)
+            f(Edge{EdgeKind::Horizontal, r, c});
 }
 
 // Every inner cell free, every other cell drawn.

@@ -6,21 +6,23 @@ namespace tromel {
 
 namespace {
 
-int drawnSides(const VGrid& v, const HGrid& h, int r, int c)
+int drawnSides(const VGrid& v, const HGrid& h, const Box& b)
 {
-    return (v[r][c] == kDrawn) + (v[r][c - 1] == kDrawn) + (h[r][c] == kDrawn) + (h[r - 1][c] == kDrawn);
+    int drawn = 0;
+    for (const Edge& side : sidesOf(b))
+        drawn += gridCell(v, h, side) == kDrawn;
+    return drawn;
 }
 
-// The free side of a box with exactly three drawn sides.
-Edge freeSide(const VGrid& v, const HGrid& h, int r, int c)
+// The free side of a box with exactly three drawn sides. One expression: as
+// a loop or a chain of ifs over the sides it doubles the forced capture's time.
+Edge freeSide(const VGrid& v, const HGrid& h, const Box& b)
 {
-    if (h[r - 1][c] != kDrawn)
-        return {EdgeKind::Horizontal, r - 1, c};
-    if (h[r][c] != kDrawn)
-        return {EdgeKind::Horizontal, r, c};
-    if (v[r][c - 1] != kDrawn)
-        return {EdgeKind::Vertical, r, c - 1};
-    return {EdgeKind::Vertical, r, c};
+    const std::array<Edge, 4> s = sidesOf(b);
+    return gridCell(v, h, s[0]) != kDrawn   ? s[0]
+           : gridCell(v, h, s[1]) != kDrawn ? s[1]
+           : gridCell(v, h, s[2]) != kDrawn ? s[2]
+                                            : s[3];
 }
 
 // The forced capture after one edge, as a closure. Drawing the free side of a
@@ -34,7 +36,7 @@ public:
     {
         for (int r = 1; r <= kRows; ++r)
             for (int c = 1; c <= kCols; ++c)
-                if (drawnSides(v_, h_, r, c) == 3)
+                if (drawnSides(v_, h_, {r, c}) == 3)
                     alreadyOpen_.push_back({r, c});
     }
 
@@ -49,9 +51,9 @@ public:
         int16_t count = 0;
         while (pendingCount_ > 0) {
             const Box box = pending_[--pendingCount_];
-            if (drawnSides(v_, h_, box.row, box.col) != 3)
+            if (drawnSides(v_, h_, box) != 3)
                 continue;
-            const Edge side = freeSide(v_, h_, box.row, box.col);
+            const Edge side = freeSide(v_, h_, box);
             draw(side);
             ++count;
             pushBoxAcross(side, box);
@@ -94,10 +96,9 @@ private:
     // Each cell is drawn at most once and pushes at most two boxes. Sized for
     // every cell of the grids, not only the inner edges, so that no grid can
     // overrun them.
-    static constexpr int kCells = 13 * 13 + 12 * 14;
-    std::array<Box, kBoxes + 2 * kCells> pending_;
+    std::array<Box, kBoxes + 2 * kGridCells> pending_;
     int pendingCount_ = 0;
-    std::array<int16_t*, kCells> drawn_;
+    std::array<int16_t*, kGridCells> drawn_;
     int drawnCount_ = 0;
 };
 
@@ -110,9 +111,9 @@ ScanResult MozgiScan(const VGrid& v, const HGrid& h)
     ScanResult found;
     for (int r = 1; r <= kRows; ++r) {
         for (int c = 1; c <= kCols; ++c) {
-            if (drawnSides(v, h, r, c) != 3)
+            if (drawnSides(v, h, {r, c}) != 3)
                 continue;
-            const Edge side = freeSide(v, h, r, c);
+            const Edge side = freeSide(v, h, {r, c});
             (side.kind == EdgeKind::Horizontal ? found.horizontal : found.vertical) = side;
         }
     }
@@ -141,15 +142,11 @@ std::vector<MoveScore> evaluateMoves(const VGrid& v, const HGrid& h)
     HGrid hWork = h;
     ForcedCapture capture(vWork, hWork);
     std::vector<MoveScore> moves;
-    moves.reserve(kLine1Count + kLine2Count);
-    for (int r = 0; r <= 12; ++r)
-        for (int c = 0; c <= 12; ++c)
-            if (v[r][c] == kFree)
-                moves.push_back(score(capture, {EdgeKind::Vertical, r, c}));
-    for (int r = 0; r <= 11; ++r)
-        for (int c = 0; c <= 13; ++c)
-            if (h[r][c] == kFree)
-                moves.push_back(score(capture, {EdgeKind::Horizontal, r, c}));
+    moves.reserve(kEdges);
+    forEachCell([&](const Edge& e) {
+        if (gridCell(v, h, e) == kFree)
+            moves.push_back(score(capture, e));
+    });
     return moves;
 }
 
