@@ -9,13 +9,12 @@
 //   double_dealing  a chain of three or more has just been opened with much
 //                   left, so taking all or declining decides control.
 
-#include <random>
-
 #include <benchmark/benchmark.h>
 
 #include "board/Grids.h"
 #include "computer/Network.h"
 #include "computer/StrongTurn.h"
+#include "platform/Uniform.h"
 #include "support/Positions.h"
 
 namespace {
@@ -62,9 +61,8 @@ Grids firstTurn(unsigned seed, Test matches)
 void turn(benchmark::State& state, const Grids& g)
 {
     for (auto _ : state) {
-        std::mt19937 rng(1);
-        benchmark::DoNotOptimize(
-            tromel::strongTurn(g.v, g.h, [&rng] { return static_cast<double>(rng()) / 4294967296.0; }));
+        tromel::SeededUniform random(1);
+        benchmark::DoNotOptimize(tromel::strongTurn(g.v, g.h, [&random] { return random.next(); }));
     }
 }
 

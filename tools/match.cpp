@@ -10,22 +10,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <random>
 #include <string>
 
 #include "board/Game.h"
 #include "computer/Level.h"
+#include "platform/Uniform.h"
 
 using namespace tromel;
 
 namespace {
 
-// One side's generator, as the program's: 32-bit Mersenne Twister over 2^32.
 struct Side {
     Level level;
-    std::mt19937 engine;
-    double next() { return static_cast<double>(engine()) / 4294967296.0; }
+    SeededUniform random;
 };
 
 [[noreturn]] void fail(const std::string& what)
@@ -44,7 +41,7 @@ int playRound(Side sides[2], uint8_t opener)
         const uint8_t mover = game.CurPlayer();
         Side& side = sides[mover - 1];
         const std::string level(levelName(side.level));
-        const std::vector<Edge> turn = computerTurn(side.level, game.VLine(), game.HLine(), [&side] { return side.next(); });
+        const std::vector<Edge> turn = computerTurn(side.level, game.VLine(), game.HLine(), [&side] { return side.random.next(); });
         if (turn.empty())
             fail(level + " drew nothing with boxes left");
         for (size_t i = 0; i < turn.size(); ++i) {
@@ -107,7 +104,9 @@ int main(int argc, char** argv)
     if (!haveRounds || !haveSeed)
         usage();
 
-    Side sides[2] = {{levels[0], std::mt19937(uint32_t(seed))}, {levels[1], std::mt19937(uint32_t(seed) ^ 0x9E3779B9u)}};
+    // The second side's seed differs from the first in about half its bits.
+    const auto first = uint32_t(seed);
+    Side sides[2] = {{levels[0], SeededUniform(first)}, {levels[1], SeededUniform(first ^ uint32_t(kGoldenGamma >> 32))}};
     unsigned long won = 0, drawn = 0, lost = 0;
     long long margin = 0;
     for (unsigned long round = 0; round < rounds; ++round) {

@@ -162,8 +162,7 @@ std::optional<Edge> chooseMove(const std::vector<MoveScore>& moves, double u)
     for (const MoveScore& m : moves)
         if (m.Given == least)
             best.push_back(&m);
-    const auto pick = static_cast<size_t>(static_cast<double>(best.size()) * u);
-    return best[pick < best.size() ? pick : best.size() - 1]->edge;
+    return best[uniformPick(u, int(best.size()))]->edge;
 }
 
 std::optional<Edge> MozgiPass(const VGrid& v, const HGrid& h, double u) { return chooseMove(evaluateMoves(v, h), u); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/Grids.h"
+#include "platform/Uniform.h"
 
 namespace tromel {
 

@@ -1,5 +1,7 @@
 #include "computer/Network.h"
 
+#include "platform/Uniform.h"
+
 namespace tromel::strong {
 
 namespace {
@@ -13,12 +15,8 @@ constexpr KeyTables makeKeyTables()
     KeyTables t{};
     uint64_t state = 0x632BE59BD9B4E019ull;
     for (auto* table : {&t.length, &t.low, &t.high}) {
-        for (auto& k : *table) {
-            uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            k = z ^ (z >> 31);
-        }
+        for (auto& k : *table)
+            k = splitMix(state);
     }
     return t;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "computer/Capture.h"
+#include "platform/Uniform.h"
 
 namespace tromel::strong {
 
@@ -65,7 +66,7 @@ int findRoot(std::array<int16_t, kCoins>& parent, int coin)
 
 uint64_t regionSalt(const std::vector<int>& strings)
 {
-    return 0x9E3779B97F4A7C15ull * uint64_t(*std::min_element(strings.begin(), strings.end()) + 1);
+    return kGoldenGamma * uint64_t(*std::min_element(strings.begin(), strings.end()) + 1);
 }
 
 }  // namespace

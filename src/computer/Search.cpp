@@ -222,7 +222,7 @@ int Search::search(const Network& network, int alpha, int beta, int depth)
     return best;
 }
 
-SearchResult Search::run(const Board& board, int depth, const std::function<double()>& random)
+SearchResult Search::run(const Board& board, int depth, const UniformSource& random)
 {
     MoveList list;
     listMoves(board, list);
@@ -236,7 +236,7 @@ SearchResult Search::run(const Board& board, int depth, const std::function<doub
         moves[i] = i;
     // Shuffled, then ordered cheap first: equal moves stay shuffled.
     for (int i = count - 1; i > 0; --i)
-        std::swap(moves[i], moves[std::min(i, int(random() * (i + 1)))]);
+        std::swap(moves[i], moves[uniformPick(random(), i + 1)]);
     order(moves.data(), 0, count, [&](int i) {
         return loony ? orderKey(network.part(i)) : orderKey(list.moves[i].kind, list.moves[i].length);
     });

@@ -9,11 +9,11 @@
 // exact, searched to a depth it scores its leaves with estimate().
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "computer/Moves.h"
 #include "computer/Network.h"
+#include "platform/Uniform.h"
 
 namespace tromel::strong {
 
@@ -33,7 +33,7 @@ public:
     // Searches a position where nothing can be taken, to the end of the game
     // or to the given number of turns. Equal moves are tried in an order
     // shuffled with the random source, so ties fall at random.
-    SearchResult run(const Board& board, int depth, const std::function<double()>& random);
+    SearchResult run(const Board& board, int depth, const UniformSource& random);
 
 private:
     struct Entry {

@@ -12,8 +12,8 @@
 
 namespace tromel::strong {
 
-constexpr int kStrings = 241;  // the 121 vertical edges, then the 120 horizontal ones
-constexpr int kCoins = kBoxes;  // box (r, c) is coin 12 * (r - 1) + (c - 1)
+constexpr int kStrings = kEdges;  // the vertical inner edges row by row, then the horizontal ones
+constexpr int kCoins = kBoxes;    // box b is coin shape1Index(b)
 constexpr int kNone = -1;
 
 struct Ends {
@@ -29,12 +29,25 @@ inline int across(int string, int coin)
     const Ends e = endsOf(string);
     return e.a == coin ? e.b : e.a;
 }
-// The inner sides of a coin, kNone where its side is the border.
+// The sides of a coin in the order of sidesOf, kNone where a side is the border.
 const std::array<int16_t, 4>& sidesOf(int coin);
 
 // kNone for an edge that is no inner edge of the board.
-int stringOf(const Edge& edge);
-Edge edgeOf(int string);
+constexpr int stringOf(const Edge& edge)
+{
+    if (!isInnerEdge(edge))
+        return kNone;
+    if (edge.kind == EdgeKind::Vertical)
+        return (kCols - 1) * (edge.row - 1) + (edge.col - 1);
+    return kLine1Count + kCols * (edge.row - 1) + (edge.col - 1);
+}
+constexpr Edge edgeOf(int string)
+{
+    if (string < kLine1Count)
+        return {EdgeKind::Vertical, string / (kCols - 1) + 1, string % (kCols - 1) + 1};
+    const int h = string - kLine1Count;
+    return {EdgeKind::Horizontal, h / kCols + 1, h % kCols + 1};
+}
 
 class Board {
 public:

@@ -92,17 +92,11 @@ private:
                 int ties = 0;
                 while (ties < int(winning->size()) && (*winning)[ties].cost == cost)
                     ++ties;
-                return {(*winning)[pick(ties)].string, worth - 2 * cost};
+                return {(*winning)[uniformPick(random_(), ties)].string, worth - 2 * cost};
             }
         }
         const int value = !winning ? 0 : winning->empty() ? -worth : worth;
-        return {list.moves[pick(list.safeCount)].string, value};
-    }
-
-    int pick(int count) const
-    {
-        const int i = int(random_() * count);
-        return i < count ? i : count - 1;
+        return {list.moves[uniformPick(random_(), list.safeCount)].string, value};
     }
 
     const UniformSource& random_;

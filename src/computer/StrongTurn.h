@@ -7,15 +7,12 @@
 // least; and it searches to the end once the position is small enough, so
 // that its endgame is exact.
 
-#include <functional>
 #include <vector>
 
 #include "board/Grids.h"
+#include "platform/Uniform.h"
 
 namespace tromel {
-
-// Numbers uniform in [0, 1), as the program's generator gives them.
-using UniformSource = std::function<double()>;
 
 // The computer's whole turn in the position of the grids: the edges it
 // draws, in order. Every edge but the last completes a box; the last one

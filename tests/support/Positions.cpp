@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Uniform.h"
+
 namespace tromel::positions {
 
 namespace {
@@ -62,7 +64,7 @@ Grids ring()
 
 Grids safeMoves(unsigned seed, int count)
 {
-    std::mt19937 rng(seed);
+    SeededUniform random(seed);
     Grids g = empty();
     for (int drawn = 0; drawn < count; ++drawn) {
         std::vector<Edge> safe;
@@ -71,7 +73,7 @@ Grids safeMoves(unsigned seed, int count)
                 safe.push_back(m.edge);
         if (safe.empty())
             break;
-        cell(g, safe[rng() % safe.size()]) = kDrawn;
+        cell(g, safe[uniformPick(random.next(), int(safe.size()))]) = kDrawn;
     }
     return g;
 }
@@ -88,13 +90,13 @@ Grids scattered(std::mt19937& rng, double drawnShare)
 
 std::vector<Grids> originalRound(unsigned seed)
 {
-    std::mt19937 rng(seed);
+    SeededUniform random(seed);
     std::vector<Grids> turns;
     Grids g = empty();
     for (;;) {
         turns.push_back(g);
         MozgiTake(g.v, g.h);
-        const std::optional<Edge> pass = MozgiPass(g.v, g.h, static_cast<double>(rng()) / 4294967296.0);
+        const std::optional<Edge> pass = MozgiPass(g.v, g.h, random.next());
         if (!pass)
             return turns;
         cell(g, *pass) = kDrawn;
