@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/Grids.h"
-#include "computer/Network.h"
+#include "computer/ChainsAndRings.h"
 #include "computer/StrongTurn.h"
 #include "platform/Uniform.h"
 #include "support/Positions.h"
@@ -88,7 +88,8 @@ void registerSuite()
                 Grids after = g;
                 tromel::MozgiTake(after.v, after.h);
                 const tromel::strong::Board board = tromel::strong::Board::fromGrids(after.v, after.h);
-                return offered(g) > 0 && safeEdges(after) == 0 && tromel::strong::Network::fromBoard(board).parts() <= 15;
+                const int parts = tromel::strong::ChainsAndRings::fromBoard(board).parts();
+                return offered(g) > 0 && safeEdges(after) == 0 && parts <= 15;
             }));
         add("double_dealing/" + s, firstTurn(seed, [](const Grids& g) {
                 const int taken = offered(g);

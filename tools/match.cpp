@@ -105,8 +105,9 @@ int main(int argc, char** argv)
         usage();
 
     // The second side's seed differs from the first in about half its bits.
-    const auto first = uint32_t(seed);
-    Side sides[2] = {{levels[0], SeededUniform(first)}, {levels[1], SeededUniform(first ^ uint32_t(kGoldenGamma >> 32))}};
+    const uint32_t first = uint32_t(seed);
+    const uint32_t second = first ^ uint32_t(kGoldenGamma >> 32);
+    Side sides[2] = {{levels[0], SeededUniform(first)}, {levels[1], SeededUniform(second)}};
     unsigned long won = 0, drawn = 0, lost = 0;
     long long margin = 0;
     for (unsigned long round = 0; round < rounds; ++round) {

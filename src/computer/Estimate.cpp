@@ -11,13 +11,13 @@ bool isShort(const Part& p) { return p.a != kRingEnd && p.length <= 2; }
 
 // The controlled value of the long chains and rings, the coins where chains
 // meet counted in the last one; at least 0.
-int controlled(const Network& network, int joints)
+int controlled(const ChainsAndRings& chains, int joints)
 {
     int value = 0;
     int longCount = 0;
     bool anyChain = false;
-    for (int i = 0; i < network.parts(); ++i) {
-        const Part& p = network.part(i);
+    for (int i = 0; i < chains.parts(); ++i) {
+        const Part& p = chains.part(i);
         if (isShort(p))
             continue;
         const bool ring = p.a == kRingEnd;
@@ -30,30 +30,30 @@ int controlled(const Network& network, int joints)
 
 }  // namespace
 
-int estimate(const Network& network)
+int estimate(const ChainsAndRings& chains)
 {
-    std::array<int, Network::kCapacity> shorts{};
+    std::array<int, ChainsAndRings::kCapacity> shorts{};
     int shortCount = 0;
     int inParts = 0;
     bool anyLong = false;
-    for (int i = 0; i < network.parts(); ++i) {
-        const Part& p = network.part(i);
+    for (int i = 0; i < chains.parts(); ++i) {
+        const Part& p = chains.part(i);
         inParts += p.length;
         if (isShort(p))
             shorts[shortCount++] = p.length;
         else
             anyLong = true;
     }
-    const int joints = network.coinsLeft() - inParts;
+    const int joints = chains.coinsLeft() - inParts;
     std::sort(shorts.begin(), shorts.begin() + shortCount);
     int value = 0;
     for (int i = 0; i < shortCount; ++i)
         value += i % 2 == 0 ? -shorts[i] : shorts[i];
     const bool opensTheRest = shortCount % 2 == 0;
-    const int rest = anyLong ? -controlled(network, joints) : joints;
+    const int rest = anyLong ? -controlled(chains, joints) : joints;
     return value + (opensTheRest ? rest : -rest);
 }
 
-int controlledValue(const Board& board) { return controlled(Network::fromBoard(board), 0); }
+int controlledValue(const Board& board) { return controlled(ChainsAndRings::fromBoard(board), 0); }
 
 }  // namespace tromel::strong

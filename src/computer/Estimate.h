@@ -1,7 +1,7 @@
 #pragma once
 // Quick scores for positions too large to search to the end.
 
-#include "computer/Network.h"
+#include "computer/ChainsAndRings.h"
 
 namespace tromel::strong {
 
@@ -13,7 +13,7 @@ namespace tromel::strong {
 // controlled value: every coin, less four for each chain and eight for each
 // ring, plus four back for the last chain (eight if only rings are left).
 // The coins where chains meet end in the last one.
-int estimate(const Network& network);
+int estimate(const ChainsAndRings& chains);
 
 // What control is worth now: the controlled value of the chains of three
 // coins or more and the rings, as if the safe moves were over; at least 0.

@@ -1,6 +1,6 @@
 #include "computer/Moves.h"
 
-#include "computer/Network.h"
+#include "computer/ChainsAndRings.h"
 
 namespace tromel::strong {
 
@@ -15,10 +15,10 @@ void listMoves(const Board& board, MoveList& out)
             out.moves[out.count++] = {int16_t(s), MoveKind::Safe, 0};
     }
     out.safeCount = out.count;
-    Network::Openings openings;
-    const Network network = Network::fromBoard(board, &openings);
-    for (int i = 0; i < network.parts(); ++i) {
-        const Part& p = network.part(i);
+    ChainsAndRings::Openings openings;
+    const ChainsAndRings chains = ChainsAndRings::fromBoard(board, &openings);
+    for (int i = 0; i < chains.parts(); ++i) {
+        const Part& p = chains.part(i);
         out.moves[out.count++] = {openings[i], p.a == kRingEnd ? MoveKind::Ring : MoveKind::Chain, p.length};
     }
 }

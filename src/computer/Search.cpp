@@ -10,11 +10,11 @@ namespace tromel::strong {
 namespace {
 
 constexpr int kTableBits = 16;
-constexpr uint64_t kNetworkSalt = 0xD1B54A32D192ED03ull;
+constexpr uint64_t kChainsSalt = 0xD1B54A32D192ED03ull;
 enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
 constexpr int kInfinity = 1000;
 // A node on the board walks all its coins and strings: it counts as several
-// nodes of a network.
+// nodes among chains and rings.
 constexpr int kBoardNodeCost = 5;
 
 int childDepth(int depth) { return depth == kToTheEnd ? kToTheEnd : depth - 1; }
@@ -41,11 +41,11 @@ void order(T* items, int first, int count, Key key)
 // Two parts of the same length between the same joints (or two rings of the
 // same length) are the same move. Ordered by length, twins follow each other
 // among the parts of their length.
-bool hasTwinBefore(const Network& network, const uint8_t* parts, int first, int i)
+bool hasTwinBefore(const ChainsAndRings& chains, const uint8_t* parts, int first, int i)
 {
-    const Part& p = network.part(parts[i]);
+    const Part& p = chains.part(parts[i]);
     for (int j = i - 1; j >= first; --j) {
-        const Part& q = network.part(parts[j]);
+        const Part& q = chains.part(parts[j]);
         if (orderKey(q) != orderKey(p))
             return false;
         if ((q.a == p.a && q.b == p.b) || (q.a == p.b && q.b == p.a))
@@ -92,9 +92,9 @@ int Search::boardMove(const Board& board, const Move& move, int alpha, int beta,
     return afterOffer(child, {taken.coins(), taken.declineCost()}, alpha, beta, depth);
 }
 
-int Search::networkMove(const Network& network, int part, int alpha, int beta, int depth)
+int Search::chainsMove(const ChainsAndRings& chains, int part, int alpha, int beta, int depth)
 {
-    Network child = network;
+    ChainsAndRings child = chains;
     const Opening taken = child.open(part);
     return afterOffer(child, taken, alpha, beta, depth);
 }
@@ -141,11 +141,11 @@ int Search::search(const Board& board, int alpha, int beta, int depth)
     MoveList list;
     listMoves(board, list);
     if (list.safeCount == 0) {
-        nodes_ -= kBoardNodeCost;  // the network counts this node
-        return search(Network::fromBoard(board), alpha, beta, depth);
+        nodes_ -= kBoardNodeCost;  // counted among the chains
+        return search(ChainsAndRings::fromBoard(board), alpha, beta, depth);
     }
     if (depth == 0)
-        return estimate(Network::fromBoard(board));
+        return estimate(ChainsAndRings::fromBoard(board));
     int first = 0;
     for (int i = 0; i < list.count; ++i) {
         if (list.moves[i].string == tableMove) {
@@ -173,27 +173,27 @@ int Search::search(const Board& board, int alpha, int beta, int depth)
     return best;
 }
 
-int Search::search(const Network& network, int alpha, int beta, int depth)
+int Search::search(const ChainsAndRings& chains, int alpha, int beta, int depth)
 {
-    if (network.parts() == 0)
+    if (chains.parts() == 0)
         return 0;
     if (++nodes_ > budget_)
         return 0;
-    const int left = network.coinsLeft();
+    const int left = chains.coinsLeft();
     if (left <= alpha)
         return left;
     if (-left >= beta)
         return -left;
-    const uint64_t key = network.key() ^ kNetworkSalt;
+    const uint64_t key = chains.key() ^ kChainsSalt;
     int value = 0;
     int tableMove = kNone;
     if (probe(key, alpha, beta, depth, value, tableMove))
         return value;
     if (depth == 0)
-        return estimate(network);
+        return estimate(chains);
 
-    std::array<uint8_t, Network::kCapacity> parts;
-    const int count = network.parts();
+    std::array<uint8_t, ChainsAndRings::kCapacity> parts;
+    const int count = chains.parts();
     for (int i = 0; i < count; ++i)
         parts[i] = uint8_t(i);
     int first = 0;
@@ -201,15 +201,15 @@ int Search::search(const Network& network, int alpha, int beta, int depth)
         std::swap(parts[0], parts[tableMove]);
         first = 1;
     }
-    order(parts.data(), first, count, [&](uint8_t i) { return orderKey(network.part(i)); });
+    order(parts.data(), first, count, [&](uint8_t i) { return orderKey(chains.part(i)); });
 
     const int alphaAtStart = alpha;
     int best = -kInfinity;
     int bestMove = kNone;
     for (int i = 0; i < count && alpha < beta; ++i) {
-        if (hasTwinBefore(network, parts.data(), first, i))
+        if (hasTwinBefore(chains, parts.data(), first, i))
             continue;
-        const int v = networkMove(network, parts[i], alpha, beta, depth);
+        const int v = chainsMove(chains, parts[i], alpha, beta, depth);
         if (exhausted())
             return 0;
         if (v > best) {
@@ -228,9 +228,9 @@ SearchResult Search::run(const Board& board, int depth, const UniformSource& ran
     listMoves(board, list);
     SearchResult result;
     const bool loony = list.safeCount == 0;
-    Network::Openings openings;
-    const Network network = loony ? Network::fromBoard(board, &openings) : Network();
-    const int count = loony ? network.parts() : list.count;
+    ChainsAndRings::Openings openings;
+    const ChainsAndRings chains = loony ? ChainsAndRings::fromBoard(board, &openings) : ChainsAndRings();
+    const int count = loony ? chains.parts() : list.count;
     std::array<int, kStrings> moves;
     for (int i = 0; i < count; ++i)
         moves[i] = i;
@@ -238,13 +238,13 @@ SearchResult Search::run(const Board& board, int depth, const UniformSource& ran
     for (int i = count - 1; i > 0; --i)
         std::swap(moves[i], moves[uniformPick(random(), i + 1)]);
     order(moves.data(), 0, count, [&](int i) {
-        return loony ? orderKey(network.part(i)) : orderKey(list.moves[i].kind, list.moves[i].length);
+        return loony ? orderKey(chains.part(i)) : orderKey(list.moves[i].kind, list.moves[i].length);
     });
     int best = -kInfinity;
     for (int i = 0; i < count; ++i) {
         // Below the best so far only a better move matters.
         const int m = moves[i];
-        const int v = loony ? networkMove(network, m, best, kInfinity, depth)
+        const int v = loony ? chainsMove(chains, m, best, kInfinity, depth)
                             : boardMove(board, list.moves[m], best, kInfinity, depth);
         if (exhausted())
             return result;

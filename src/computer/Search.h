@@ -3,7 +3,7 @@
 // to move will take from here on, less those of the opponent). A position in
 // the search never has a coin to take: the answer to a move that offers
 // coins is folded in as the taker's choice between taking all and declining.
-// Once no safe move is left the search goes on in the Network of chains. A
+// Once no safe move is left the search goes on among the chains and rings. A
 // transposition table keeps bounds of positions already seen. The search
 // counts its nodes and gives up beyond its budget; searched to the end it is
 // exact, searched to a depth it scores its leaves with estimate().
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "computer/Moves.h"
-#include "computer/Network.h"
+#include "computer/ChainsAndRings.h"
 #include "platform/Uniform.h"
 
 namespace tromel::strong {
@@ -27,7 +27,7 @@ struct SearchResult {
 
 class Search {
 public:
-    // The budget counts nodes of a network; a node on the board counts more.
+    // The budget counts nodes among chains and rings; a node on the board counts more.
     explicit Search(long nodeBudget);
 
     // Searches a position where nothing can be taken, to the end of the game
@@ -39,17 +39,17 @@ private:
     struct Entry {
         uint64_t key = 0;
         int16_t value = 0;
-        int16_t best = kNone;  // a string on the board, a part in a network: tried first
+        int16_t best = kNone;  // a string on the board, a part among chains: tried first
         uint8_t depth = 0;
         uint8_t bound = 0;
     };
 
     int search(const Board& board, int alpha, int beta, int depth);
-    int search(const Network& network, int alpha, int beta, int depth);
+    int search(const ChainsAndRings& chains, int alpha, int beta, int depth);
     template <typename Position>
     int afterOffer(const Position& left, Opening taken, int alpha, int beta, int depth);
     int boardMove(const Board& board, const Move& move, int alpha, int beta, int depth);
-    int networkMove(const Network& network, int part, int alpha, int beta, int depth);
+    int chainsMove(const ChainsAndRings& chains, int part, int alpha, int beta, int depth);
     // True when the table settles the value; `best` is its move, or kNone.
     bool probe(uint64_t key, int alpha, int beta, int depth, int& value, int& best);
     void store(uint64_t key, int value, int best, int alphaAtStart, int beta, int depth);

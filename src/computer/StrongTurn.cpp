@@ -11,8 +11,8 @@ namespace {
 
 using namespace strong;
 
-// Budgets of one turn, in nodes of a network (a few hundred nanoseconds
-// each); they bound its time.
+// Budgets of one turn, in nodes among chains and rings (a few hundred
+// nanoseconds each); they bound its time.
 constexpr long kExactBudget = 50000;
 constexpr long kShallowBudget = 8000;
 constexpr long kNimstringBudget = 4000;

@@ -1,4 +1,4 @@
-#include "computer/Network.h"
+#include "computer/ChainsAndRings.h"
 
 #include "platform/Uniform.h"
 
@@ -34,9 +34,9 @@ uint64_t partKey(const Part& p)
 
 // With every joint at three strings or more and every chain of one coin or
 // more, a board of 132 coins holds at most 88 parts.
-Network Network::fromBoard(const Board& board, Openings* openings)
+ChainsAndRings ChainsAndRings::fromBoard(const Board& board, Openings* openings)
 {
-    Network n;
+    ChainsAndRings n;
     std::array<bool, kCoins> seen{};
     for (int coin = 0; coin < kCoins; ++coin) {
         const int degree = board.degree(coin);
@@ -76,13 +76,13 @@ Network Network::fromBoard(const Board& board, Openings* openings)
     return n;
 }
 
-void Network::add(Part p)
+void ChainsAndRings::add(Part p)
 {
     parts_[count_++] = p;
     key_ += partKey(p);
 }
 
-Part Network::remove(int i)
+Part ChainsAndRings::remove(int i)
 {
     const Part p = parts_[i];
     parts_[i] = parts_[--count_];
@@ -90,7 +90,7 @@ Part Network::remove(int i)
     return p;
 }
 
-int Network::partAt(int joint) const
+int ChainsAndRings::partAt(int joint) const
 {
     for (int i = 0; i < count_; ++i)
         if (parts_[i].a == joint || parts_[i].b == joint)
@@ -98,7 +98,7 @@ int Network::partAt(int joint) const
     return kNone;
 }
 
-Opening Network::open(int i)
+Opening ChainsAndRings::open(int i)
 {
     const Part p = remove(i);
     Opening taken{p.length, p.a == kRingEnd ? 4 : p.length >= 3 ? 2 : 0};
@@ -113,7 +113,7 @@ Opening Network::open(int i)
     return taken;
 }
 
-void Network::settle(int joint, Opening& taken)
+void ChainsAndRings::settle(int joint, Opening& taken)
 {
     if (degree_[joint] == 1) {
         // Both ends of the chain were here: the joint falls with the chain

@@ -29,7 +29,7 @@ struct Opening {
     int declineCost;  // 2 for a long chain, 4 for a ring, 0 for a chain of one or two
 };
 
-class Network {
+class ChainsAndRings {
 public:
     static constexpr int kCapacity = 96;
     using Openings = std::array<int16_t, kCapacity>;
@@ -37,7 +37,7 @@ public:
     // The board must have no coin of degree 1; to open parts, no safe move
     // either (the joints' strings are then all in parts). Gives the string
     // that opens each part when asked.
-    static Network fromBoard(const Board& board, Openings* openings = nullptr);
+    static ChainsAndRings fromBoard(const Board& board, Openings* openings = nullptr);
 
     int parts() const { return count_; }
     const Part& part(int i) const { return parts_[i]; }
