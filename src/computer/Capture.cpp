@@ -113,52 +113,53 @@ void Capture::declineAnyOrder(const Board& after)
         return n;
     };
     auto taken = [&](int coin) { return start_.degree(coin) > 0 && after.degree(coin) == 0; };
-    std::array<int16_t, 4> around, aroundNext;
-    for (int y = 0; y < kCoins; ++y) {
-        if (!taken(y))
-            continue;
-        const int n = cutAround(y, around);
-        for (int i = 0; i < n; ++i) {
-            const int z = across(around[i], y);
-            if (after.degree(z) == 0)
+    // Every coin taken, with each ordered pair of two strings cut around it,
+    // until `found` is true for one.
+    auto anyTakenWithTwo = [&](auto found) {
+        std::array<int16_t, 4> around;
+        for (int coin = 0; coin < kCoins; ++coin) {
+            if (!taken(coin))
                 continue;
-            for (int j = 0; j < n; ++j) {
-                if (j == i || !taken(across(around[j], y)))
-                    continue;
-                const Decline d{{around[j], around[i], 0}, 2, around[i]};
-                if (tryDecline(d, after)) {
-                    decline_ = d;
-                    declineCost_ = 2;
-                    return;
-                }
-            }
+            const int n = cutAround(coin, around);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    if (j != i && found(coin, around[i], around[j]))
+                        return true;
         }
-    }
-    for (int w2 = 0; w2 < kCoins; ++w2) {
-        if (!taken(w2))
-            continue;
-        const int n = cutAround(w2, around);
-        for (int i = 0; i < n; ++i) {
-            const int w1 = across(around[i], w2);
-            for (int j = 0; j < n; ++j) {
-                const int w3 = across(around[j], w2);
-                if (j == i || !taken(w1) || !taken(w3))
-                    continue;
-                const int m = cutAround(w3, aroundNext);
-                for (int k = 0; k < m; ++k) {
-                    const int w4 = across(aroundNext[k], w3);
-                    if (aroundNext[k] == around[j] || w4 == w1 || !taken(w4))
-                        continue;
-                    const Decline d{{around[i], around[j], aroundNext[k]}, 3, around[j]};
-                    if (tryDecline(d, after)) {
-                        decline_ = d;
-                        declineCost_ = 4;
-                        return;
-                    }
-                }
-            }
+        return false;
+    };
+    auto declines = [&](const Decline& d, int cost) {
+        if (!tryDecline(d, after))
+            return false;
+        decline_ = d;
+        declineCost_ = cost;
+        return true;
+    };
+    // A domino y x left last: `inner` joins y to x, `apart` parts y from a
+    // coin that stays and ends the turn.
+    const bool domino = anyTakenWithTwo([&](int y, int16_t apart, int16_t inner) {
+        return after.degree(across(apart, y)) != 0 && taken(across(inner, y)) &&
+               declines({{inner, apart, 0}, 2, apart}, 2);
+    });
+    if (domino)
+        return;
+    // Two dominoes w1 w2 and w3 w4 left last, in a row: `middle` parts them
+    // and ends the turn.
+    anyTakenWithTwo([&](int w2, int16_t left, int16_t middle) {
+        const int w1 = across(left, w2);
+        const int w3 = across(middle, w2);
+        if (!taken(w1) || !taken(w3))
+            return false;
+        std::array<int16_t, 4> aroundW3;
+        const int m = cutAround(w3, aroundW3);
+        for (int k = 0; k < m; ++k) {
+            const int16_t right = aroundW3[k];
+            const int w4 = across(right, w3);
+            if (right != middle && w4 != w1 && taken(w4) && declines({{left, middle, right}, 3, middle}, 4))
+                return true;
         }
-    }
+        return false;
+    });
 }
 
 std::vector<int> Capture::takeAllStrings() const

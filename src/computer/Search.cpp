@@ -1,6 +1,7 @@
 #include "computer/Search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "computer/Capture.h"
 #include "computer/Estimate.h"
@@ -38,6 +39,23 @@ void order(T* items, int first, int count, Key key)
     }
 }
 
+// The table's move first, if it is among them, then the rest ordered by key;
+// returns how many lead the order.
+template <typename T, typename IsTableMove, typename Key>
+int tableMoveFirst(T* items, int count, IsTableMove isTableMove, Key key)
+{
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        if (isTableMove(items[i])) {
+            std::swap(items[0], items[i]);
+            first = 1;
+            break;
+        }
+    }
+    order(items, first, count, key);
+    return first;
+}
+
 // Two parts of the same length between the same joints (or two rings of the
 // same length) are the same move. Ordered by length, twins follow each other
 // among the parts of their length.
@@ -54,9 +72,65 @@ bool hasTwinBefore(const ChainsAndRings& chains, const uint8_t* parts, int first
     return false;
 }
 
+bool nothingLeft(const Board& board) { return board.freeStrings() == 0; }
+bool nothingLeft(const ChainsAndRings& chains) { return chains.parts() == 0; }
+int nodeCost(const Board&) { return kBoardNodeCost; }
+int nodeCost(const ChainsAndRings&) { return 1; }
+uint64_t keyOf(const Board& board) { return board.key(); }
+uint64_t keyOf(const ChainsAndRings& chains) { return chains.key() ^ kChainsSalt; }
+
 }  // namespace
 
 Search::Search(long nodeBudget) : table_(size_t(1) << kTableBits), budget_(nodeBudget) {}
+
+// A node of either kind: nothing left, over the budget, a window the coins
+// left cannot reach, or settled by the table; else its moves are searched.
+template <typename Position>
+int Search::search(const Position& position, int alpha, int beta, int depth)
+{
+    if (nothingLeft(position))
+        return 0;
+    nodes_ += nodeCost(position);
+    if (exhausted())
+        return 0;
+    const int left = position.coinsLeft();
+    if (left <= alpha)
+        return left;
+    if (-left >= beta)
+        return -left;
+    const uint64_t key = keyOf(position);
+    int value = 0;
+    int tableMove = kNone;
+    if (probe(key, alpha, beta, depth, value, tableMove))
+        return value;
+    return searchMoves(position, key, tableMove, alpha, beta, depth);
+}
+
+// The alpha-beta loop over a node's moves in the order they are tried:
+// value(i, alpha) is what move i is worth, searched above alpha, or nothing
+// for a move that is the same as one tried before; id(i) is what the table
+// keeps of it.
+template <typename Value, typename Id>
+int Search::bestOf(uint64_t key, int count, int alpha, int beta, int depth, Value value, Id id)
+{
+    const int alphaAtStart = alpha;
+    int best = -kInfinity;
+    int bestMove = kNone;
+    for (int i = 0; i < count && alpha < beta; ++i) {
+        const std::optional<int> v = value(i, alpha);
+        if (!v)
+            continue;
+        if (exhausted())
+            return 0;
+        if (*v > best) {
+            best = *v;
+            bestMove = id(i);
+        }
+        alpha = std::max(alpha, *v);
+    }
+    store(key, best, bestMove, alphaAtStart, beta, depth);
+    return best;
+}
 
 // The taker of k offered coins chooses: take them all and move in the
 // position left, worth x to whoever moves there, or hand c back and make the
@@ -121,23 +195,8 @@ void Search::store(uint64_t key, int value, int best, int alphaAtStart, int beta
     e.bound = value <= alphaAtStart ? kUpper : value >= beta ? kLower : kExact;
 }
 
-int Search::search(const Board& board, int alpha, int beta, int depth)
+int Search::searchMoves(const Board& board, uint64_t key, int tableMove, int alpha, int beta, int depth)
 {
-    if (board.freeStrings() == 0)
-        return 0;
-    nodes_ += kBoardNodeCost;
-    if (nodes_ > budget_)
-        return 0;
-    const int left = board.coinsLeft();
-    if (left <= alpha)
-        return left;
-    if (-left >= beta)
-        return -left;
-    int value = 0;
-    int tableMove = kNone;
-    if (probe(board.key(), alpha, beta, depth, value, tableMove))
-        return value;
-
     MoveList list;
     listMoves(board, list);
     if (list.safeCount == 0) {
@@ -146,80 +205,35 @@ int Search::search(const Board& board, int alpha, int beta, int depth)
     }
     if (depth == 0)
         return estimate(ChainsAndRings::fromBoard(board));
-    int first = 0;
-    for (int i = 0; i < list.count; ++i) {
-        if (list.moves[i].string == tableMove) {
-            std::swap(list.moves[0], list.moves[i]);
-            first = 1;
-            break;
-        }
-    }
-    order(list.moves.data(), first, list.count, [](const Move& m) { return orderKey(m.kind, m.length); });
-
-    const int alphaAtStart = alpha;
-    int best = -kInfinity;
-    int bestMove = kNone;
-    for (int i = 0; i < list.count && alpha < beta; ++i) {
-        const int v = boardMove(board, list.moves[i], alpha, beta, depth);
-        if (exhausted())
-            return 0;
-        if (v > best) {
-            best = v;
-            bestMove = list.moves[i].string;
-        }
-        alpha = std::max(alpha, v);
-    }
-    store(board.key(), best, bestMove, alphaAtStart, beta, depth);
-    return best;
+    Move* moves = list.moves.data();
+    tableMoveFirst(
+        moves, list.count, [&](const Move& m) { return m.string == tableMove; },
+        [](const Move& m) { return orderKey(m.kind, m.length); });
+    return bestOf(
+        key, list.count, alpha, beta, depth,
+        [&](int i, int a) { return std::optional<int>(boardMove(board, moves[i], a, beta, depth)); },
+        [&](int i) { return int(moves[i].string); });
 }
 
-int Search::search(const ChainsAndRings& chains, int alpha, int beta, int depth)
+int Search::searchMoves(const ChainsAndRings& chains, uint64_t key, int tableMove, int alpha, int beta, int depth)
 {
-    if (chains.parts() == 0)
-        return 0;
-    if (++nodes_ > budget_)
-        return 0;
-    const int left = chains.coinsLeft();
-    if (left <= alpha)
-        return left;
-    if (-left >= beta)
-        return -left;
-    const uint64_t key = chains.key() ^ kChainsSalt;
-    int value = 0;
-    int tableMove = kNone;
-    if (probe(key, alpha, beta, depth, value, tableMove))
-        return value;
     if (depth == 0)
         return estimate(chains);
-
     std::array<uint8_t, ChainsAndRings::kCapacity> parts;
     const int count = chains.parts();
     for (int i = 0; i < count; ++i)
         parts[i] = uint8_t(i);
-    int first = 0;
-    if (tableMove >= 0 && tableMove < count) {
-        std::swap(parts[0], parts[tableMove]);
-        first = 1;
-    }
-    order(parts.data(), first, count, [&](uint8_t i) { return orderKey(chains.part(i)); });
-
-    const int alphaAtStart = alpha;
-    int best = -kInfinity;
-    int bestMove = kNone;
-    for (int i = 0; i < count && alpha < beta; ++i) {
-        if (hasTwinBefore(chains, parts.data(), first, i))
-            continue;
-        const int v = chainsMove(chains, parts[i], alpha, beta, depth);
-        if (exhausted())
-            return 0;
-        if (v > best) {
-            best = v;
-            bestMove = parts[i];
-        }
-        alpha = std::max(alpha, v);
-    }
-    store(key, best, bestMove, alphaAtStart, beta, depth);
-    return best;
+    const int first = tableMoveFirst(
+        parts.data(), count, [&](uint8_t i) { return i == tableMove; },
+        [&](uint8_t i) { return orderKey(chains.part(i)); });
+    return bestOf(
+        key, count, alpha, beta, depth,
+        [&](int i, int a) -> std::optional<int> {
+            if (hasTwinBefore(chains, parts.data(), first, i))
+                return std::nullopt;
+            return chainsMove(chains, parts[i], a, beta, depth);
+        },
+        [&](int i) { return int(parts[i]); });
 }
 
 SearchResult Search::run(const Board& board, int depth, const UniformSource& random)

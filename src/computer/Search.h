@@ -44,8 +44,12 @@ private:
         uint8_t bound = 0;
     };
 
-    int search(const Board& board, int alpha, int beta, int depth);
-    int search(const ChainsAndRings& chains, int alpha, int beta, int depth);
+    template <typename Position>
+    int search(const Position& position, int alpha, int beta, int depth);
+    int searchMoves(const Board& board, uint64_t key, int tableMove, int alpha, int beta, int depth);
+    int searchMoves(const ChainsAndRings& chains, uint64_t key, int tableMove, int alpha, int beta, int depth);
+    template <typename Value, typename Id>
+    int bestOf(uint64_t key, int count, int alpha, int beta, int depth, Value value, Id id);
     template <typename Position>
     int afterOffer(const Position& left, Opening taken, int alpha, int beta, int depth);
     int boardMove(const Board& board, const Move& move, int alpha, int beta, int depth);
