@@ -98,13 +98,9 @@ void registerSuite()
     }
 }
 
+// Registered before main, as the BENCHMARK macros register theirs.
+[[maybe_unused]] const bool registered = (registerSuite(), true);
+
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    registerSuite();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

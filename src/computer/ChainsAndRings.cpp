@@ -101,8 +101,8 @@ int ChainsAndRings::partAt(int joint) const
 Opening ChainsAndRings::open(int i)
 {
     const Part p = remove(i);
-    Opening taken{p.length, p.a == kRingEnd ? 4 : p.length >= 3 ? 2 : 0};
-    if (p.a != kRingEnd) {
+    Opening taken{p.length, p.isRing() ? 4 : p.length >= 3 ? 2 : 0};
+    if (!p.isRing()) {
         --degree_[p.a];
         --degree_[p.b];
         settle(p.a, taken);

@@ -16,13 +16,15 @@
 
 namespace tromel::strong {
 
+constexpr uint8_t kRingEnd = 255;
+
+// A chain or a ring.
 struct Part {
     uint8_t length;  // coins of degree 2
     uint8_t a;       // the joints at its ends; kRingEnd for a ring
     uint8_t b;
+    constexpr bool isRing() const { return a == kRingEnd; }
 };
-
-constexpr uint8_t kRingEnd = 255;
 
 struct Opening {
     int coins;        // taken when the opponent takes everything

@@ -7,7 +7,7 @@ namespace tromel::strong {
 
 namespace {
 
-bool isShort(const Part& p) { return p.a != kRingEnd && p.length <= 2; }
+bool isShort(const Part& p) { return !p.isRing() && p.length <= 2; }
 
 // The controlled value of the long chains and rings, the coins where chains
 // meet counted in the last one; at least 0.
@@ -20,7 +20,7 @@ int controlled(const ChainsAndRings& chains, int joints)
         const Part& p = chains.part(i);
         if (isShort(p))
             continue;
-        const bool ring = p.a == kRingEnd;
+        const bool ring = p.isRing();
         ++longCount;
         value += p.length - (ring ? 8 : 4);
         anyChain = anyChain || !ring;

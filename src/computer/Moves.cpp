@@ -1,7 +1,5 @@
 #include "computer/Moves.h"
 
-#include "computer/ChainsAndRings.h"
-
 namespace tromel::strong {
 
 void listMoves(const Board& board, MoveList& out)
@@ -19,7 +17,7 @@ void listMoves(const Board& board, MoveList& out)
     const ChainsAndRings chains = ChainsAndRings::fromBoard(board, &openings);
     for (int i = 0; i < chains.parts(); ++i) {
         const Part& p = chains.part(i);
-        out.moves[out.count++] = {openings[i], p.a == kRingEnd ? MoveKind::Ring : MoveKind::Chain, p.length};
+        out.moves[out.count++] = {openings[i], kindOf(p), p.length};
     }
 }
 

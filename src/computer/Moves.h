@@ -9,11 +9,15 @@
 
 #include <array>
 
+#include "computer/ChainsAndRings.h"
 #include "computer/StringsBoard.h"
 
 namespace tromel::strong {
 
 enum class MoveKind : uint8_t { Safe, Chain, Ring };
+
+// The move that opens a chain or ring.
+constexpr MoveKind kindOf(const Part& p) { return p.isRing() ? MoveKind::Ring : MoveKind::Chain; }
 
 struct Move {
     int16_t string;

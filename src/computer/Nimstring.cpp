@@ -64,6 +64,16 @@ int findRoot(std::array<int16_t, kCoins>& parent, int coin)
     return coin;
 }
 
+// The position after a control move: the opponent takes a sacrifice at once.
+Board after(const Board& board, const ControlMove& m)
+{
+    Board child = board;
+    child.cut(m.string);
+    if (m.cost > 0)
+        Capture taken(child);
+    return child;
+}
+
 uint64_t regionSalt(const std::vector<int>& strings)
 {
     return kGoldenGamma * uint64_t(*std::min_element(strings.begin(), strings.end()) + 1);
@@ -141,13 +151,8 @@ int Nimstring::nimber(const Board& board, const Region& region)
     if (++worked_ > budget_)
         return 0;
     std::array<bool, kStrings + 1> reached{};
-    for (const ControlMove& m : movesIn(board, region)) {
-        Board child = board;
-        child.cut(m.string);
-        if (m.cost > 0)
-            Capture taken(child);
-        reached[nimber(child, region)] = true;
-    }
+    for (const ControlMove& m : movesIn(board, region))
+        reached[nimber(after(board, m), region)] = true;
     int mex = 0;
     while (reached[mex])
         ++mex;
@@ -169,14 +174,9 @@ std::optional<std::vector<ControlMove>> Nimstring::winningMoves(const Board& boa
     std::vector<ControlMove> winning;
     for (size_t r = 0; r < all.size() && total != 0; ++r) {
         const int target = total ^ nimbers[r];
-        for (const ControlMove& m : movesIn(board, all[r])) {
-            Board child = board;
-            child.cut(m.string);
-            if (m.cost > 0)
-                Capture taken(child);
-            if (nimber(child, all[r]) == target)
+        for (const ControlMove& m : movesIn(board, all[r]))
+            if (nimber(after(board, m), all[r]) == target)
                 winning.push_back(m);
-        }
     }
     if (worked_ > budget_)
         return std::nullopt;

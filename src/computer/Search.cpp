@@ -22,7 +22,7 @@ int childDepth(int depth) { return depth == kToTheEnd ? kToTheEnd : depth - 1; }
 
 // Cheap moves first: safe ones, then the shortest chains, then rings.
 int orderKey(MoveKind kind, int length) { return kind == MoveKind::Safe ? 0 : 2 * length + (kind == MoveKind::Ring); }
-int orderKey(const Part& p) { return orderKey(p.a == kRingEnd ? MoveKind::Ring : MoveKind::Chain, p.length); }
+int orderKey(const Part& p) { return orderKey(kindOf(p), p.length); }
 
 // Insertion sort from `first` on: the lists are short and equals keep their order.
 template <typename T, typename Key>
