@@ -17,15 +17,7 @@
 namespace {
 
 using tromel::positions::Grids;
-
-Grids afterFirstMove()
-{
-    Grids g = tromel::positions::empty();
-    g.v[6][6] = tromel::kDrawn;
-    return g;
-}
-
-Grids midGame() { return tromel::positions::safeMoves(1, 100); }
+namespace pos = tromel::positions;
 
 template <Grids (*position)()>
 void fast(benchmark::State& state)
@@ -47,11 +39,11 @@ void reference(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(fast<afterFirstMove>)->Name("MozgiPass/after_first_move")->Unit(benchmark::kMicrosecond);
-BENCHMARK(fast<midGame>)->Name("MozgiPass/mid_game")->Unit(benchmark::kMicrosecond);
-BENCHMARK(fast<tromel::positions::ring>)->Name("MozgiPass/worst_case_ring")->Unit(benchmark::kMicrosecond);
-BENCHMARK(reference<afterFirstMove>)->Name("reference/after_first_move")->Unit(benchmark::kMicrosecond);
-BENCHMARK(reference<midGame>)->Name("reference/mid_game")->Unit(benchmark::kMicrosecond);
-BENCHMARK(reference<tromel::positions::ring>)->Name("reference/worst_case_ring")->Unit(benchmark::kMicrosecond);
+BENCHMARK(fast<pos::afterFirstMove>)->Name("MozgiPass/after_first_move")->Unit(benchmark::kMicrosecond);
+BENCHMARK(fast<pos::midGame>)->Name("MozgiPass/mid_game")->Unit(benchmark::kMicrosecond);
+BENCHMARK(fast<pos::ring>)->Name("MozgiPass/worst_case_ring")->Unit(benchmark::kMicrosecond);
+BENCHMARK(reference<pos::afterFirstMove>)->Name("reference/after_first_move")->Unit(benchmark::kMicrosecond);
+BENCHMARK(reference<pos::midGame>)->Name("reference/mid_game")->Unit(benchmark::kMicrosecond);
+BENCHMARK(reference<pos::ring>)->Name("reference/worst_case_ring")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -73,9 +73,7 @@ void add(const std::string& name, const Grids& g)
 
 void registerSuite()
 {
-    Grids first = pos::empty();
-    first.v[6][6] = tromel::kDrawn;
-    add("opening/first_move", first);
+    add("opening/first_move", pos::afterFirstMove());
     add("opening/turn_20", pos::originalRound(1)[20]);
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const std::string s = std::to_string(seed);

@@ -17,6 +17,13 @@ Grids empty()
     return g;
 }
 
+Grids afterFirstMove()
+{
+    Grids g = empty();
+    g.v[6][6] = kDrawn;
+    return g;
+}
+
 namespace {
 // Every inner edge drawn.
 Grids full()
@@ -77,6 +84,8 @@ Grids safeMoves(unsigned seed, int count)
     }
     return g;
 }
+
+Grids midGame() { return safeMoves(1, 100); }
 
 Grids scattered(std::mt19937& rng, double drawnShare)
 {

@@ -17,6 +17,8 @@ struct Grids {
 
 // Every inner edge free.
 Grids empty();
+// The board after a first move in its middle, VLine(6, 6).
+Grids afterFirstMove();
 void draw(Grids& g, const std::vector<Edge>& edges);
 // The edge between two neighbouring boxes.
 Edge between(Box a, Box b);
@@ -27,6 +29,8 @@ Grids ring();
 // Up to the given number of safe edges drawn at random (edges that leave no
 // box with three sides); fewer when no safe edge is left.
 Grids safeMoves(unsigned seed, int count);
+// The benchmarks' mid-game: a hundred safe edges drawn.
+Grids midGame();
 // Each inner edge drawn with the given probability.
 Grids scattered(std::mt19937& rng, double drawnShare);
 // A round of the original computer against itself, seeded: the position at
