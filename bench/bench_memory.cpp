@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,11 +116,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void clickButton(QWidget* window, const char* name)
-{
-    QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
-}
-
 struct Readings {
     const char* unit;
     int total;
@@ -148,7 +142,7 @@ bool twoPlayerRounds(int rounds)
 {
     std::unique_ptr<App> app = newApp();
     app->showMenu();
-    clickButton(app->menu(), "Command1");
+    test::click(app->menu(), "Command1");
     BoardWindow* board = app->board();
     if (!board)
         return false;
@@ -162,7 +156,7 @@ bool twoPlayerRounds(int rounds)
         }
         if (!waitFor([&] { return app->score() && app->score()->isVisible(); }))
             return false;
-        clickButton(app->score(), "Command1");
+        test::click(app->score(), "Command1");
         if (!waitFor([&] { return !app->score() && board->isEnabled(); }))
             return false;
         readings.after(round);
@@ -178,7 +172,7 @@ struct Side {
     {
         if (!app->menu())
             return false;
-        clickButton(app->menu(), "Command4");
+        test::click(app->menu(), "Command4");
         return app->tcp() != nullptr;
     }
     BoardWindow* board() const { return app->boardOfMode(); }
@@ -211,13 +205,13 @@ bool networkGame(Side& a, Side& b, unsigned seed)
     if (!a.openSettings() || !b.openSettings())
         return false;
     test::clickOption(a.app->tcp(), "Option2");
-    clickButton(a.app->tcp(), "Command2");
+    test::click(a.app->tcp(), "Command2");
     child<QLineEdit>(b.app->tcp(), "Text1")->setText(QStringLiteral("127.0.0.1"));
-    clickButton(b.app->tcp(), "Command1");
+    test::click(b.app->tcp(), "Command1");
     if (!waitFor([&] { return a.board() && b.board(); }) || !playLinkedRound(a, b, seed))
         return false;
     for (Side* side : {&a, &b})
-        clickButton(side->app->score(), "Command1");
+        test::click(side->app->score(), "Command1");
     b.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
     return waitFor([&] {
         return !a.board() && !b.board() && !a.app->tcp() && !b.app->tcp() && a.app->menu() && b.app->menu();
