@@ -86,6 +86,8 @@ private slots:
     void verdicts_data();
     void verdicts();
     void resultsDialogOnlyClosesByOk();
+    void minimisedDialogComesBackWithItsBoard_data();
+    void minimisedDialogComesBackWithItsBoard();
     void aboutBox();
     void helpStartsTheViewerWhereTheFileIs();
     void helpFallsBackToTheGamesOwnHelp();
@@ -344,6 +346,37 @@ void TestLifecycle::resultsDialogOnlyClosesByOk()
     QVERIFY(t.app->score() && score->isVisible());
     QVERIFY(!board->isEnabled());
     QCOMPARE(t.app->state().game.Wins1(), 1);  // counted once, at the dialog's load
+}
+
+void TestLifecycle::minimisedDialogComesBackWithItsBoard_data()
+{
+    QTest::addColumn<QString>("command");  // what opens the dialog over the board
+    QTest::newRow("results") << "roundEnd";
+    QTest::newRow("about") << "about";
+}
+
+void TestLifecycle::minimisedDialogComesBackWithItsBoard()
+{
+    // A window manager may give the dialog a minimise box: the disabled
+    // board, activated, brings it back.
+    QFETCH(QString, command);
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    if (command == QLatin1String("roundEnd")) {
+        fillOwners(t.app->state(), 70);
+        board->setEnabled(false);
+        t.app->showScore();
+    } else {
+        board->findChild<QAction*>(command)->trigger();
+    }
+    QWidget* dialog = t.app->score() ? static_cast<QWidget*>(t.app->score()) : t.app->avtor();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->showMinimized();
+    QTRY_VERIFY(dialog->isMinimized());
+    board->activateWindow();
+    QTRY_VERIFY(!dialog->isMinimized() && dialog->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QVERIFY(!board->isEnabled());
 }
 
 void TestLifecycle::aboutBox()

@@ -139,6 +139,16 @@ void App::showBoard(BoardWindow* board)
     connect(board, &BoardWindow::helpRequested, this, &App::showHelp);
     connect(board, &BoardWindow::quitRequested, this, &App::endProgram);
     connect(board, &BoardWindow::closed, this, &App::closeLinkWindows);
+    // A dialog over the board that the window manager let the player minimise comes back with it.
+    connect(board, &BoardWindow::activated, this, [this] {
+        for (QWidget* dialog : std::initializer_list<QWidget*>{score_, avtor_}) {
+            if (dialog && dialog->isMinimized()) {
+                dialog->showNormal();
+                dialog->raise();
+                dialog->activateWindow();
+            }
+        }
+    });
     board_->Form_Load();
     board_->show();
     look::centre(board_);

@@ -362,8 +362,10 @@ void BoardWindow::changeEvent(QEvent* event)
 
 bool BoardWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         Form_Activate();
+        emit activated();
+    }
     return QMainWindow::event(event);
 }
 

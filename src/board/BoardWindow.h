@@ -104,6 +104,8 @@ signals:
     void quitRequested();
     // The window has closed; its opponent has ended what it holds.
     void closed();
+    // The window has become the active one.
+    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
