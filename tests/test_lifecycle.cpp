@@ -6,7 +6,9 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,6 +27,8 @@ using namespace tromel::test;
 
 namespace {
 const QString kSure = QStringLiteral("Вы уверены?");
+// Set in the run of this program that stands for a small screen.
+const char* const kSmallScreen = "TROMEL_TEST_SMALL_SCREEN";
 
 QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
@@ -91,6 +95,8 @@ private slots:
     void aboutBox();
     void helpStartsTheViewerWhereTheFileIs();
     void helpFallsBackToTheGamesOwnHelp();
+    void helpOpensWhollyOnTheScreen();
+    void helpOpensWhollyOnASmallScreen();
     void russianButtons();
 };
 
@@ -453,6 +459,51 @@ void TestLifecycle::helpFallsBackToTheGamesOwnHelp()
     QDir::setCurrent(old);
     QVERIFY(!t.help->commands.isEmpty());
     QVERIFY(t.app->helpWindow() && t.app->helpWindow()->isVisible());
+}
+
+void TestLifecycle::helpOpensWhollyOnTheScreen()
+{
+    TestApp t;
+    BoardWindow* board = openBoard(t);
+    board->findChild<QAction*>(QStringLiteral("whatgame"))->trigger();
+    HelpWindow* help = t.app->helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect area = help->screen()->availableGeometry();
+    if (qEnvironmentVariableIsSet(kSmallScreen))
+        QVERIFY(area.height() < 520);  // less than the window's own height
+    QVERIFY2(area.contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(help->frameGeometry().x())
+                            .arg(help->frameGeometry().y())
+                            .arg(help->frameGeometry().width())
+                            .arg(help->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    // It keeps its own size where there is room for it.
+    QCOMPARE(help->size(), QSize(560, 520).boundedTo(area.size() - (help->frameGeometry().size() - help->size())));
+}
+
+void TestLifecycle::helpOpensWhollyOnASmallScreen()
+{
+    if (qEnvironmentVariableIsSet(kSmallScreen))
+        QSKIP("this run is the small screen's own");
+    // A 1024-pixel-high screen at 200 %: 512 of the program's pixels. This
+    // program runs the test above again on such an offscreen screen.
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+    config.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QString::fromLatin1(kSmallScreen), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("helpOpensWhollyOnTheScreen")});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAll().constData());
 }
 
 void TestLifecycle::russianButtons()

@@ -213,7 +213,7 @@ void App::showHelp()
             return;
     }
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow;
+        helpWindow_ = new HelpWindow(board_);
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();

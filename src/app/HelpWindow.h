@@ -8,7 +8,18 @@ namespace tromel {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow();
+    // Opens on the screen of the window it is asked from, wholly within the
+    // screen's free area, at its own size where that fits.
+    explicit HelpWindow(const QWidget* askedFrom);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // The size and place that keep the window, in a frame of that size, on the free area.
+    void fit(const QSize& frame);
+
+    bool framed_ = false;
 };
 
 }  // namespace tromel
