@@ -89,14 +89,8 @@ Verdict Game::finishRound()
 
 bool Game::restore(const GameRecord& g)
 {
-    for (int r = 0; r < kVGridRows; ++r)
-        for (int c = 0; c < kVGridCols; ++c)
-            if (g.VLine[r][c] != kDrawn && !(g.VLine[r][c] == kFree && isInnerEdge({EdgeKind::Vertical, r, c})))
-                return false;
-    for (int r = 0; r < kHGridRows; ++r)
-        for (int c = 0; c < kHGridCols; ++c)
-            if (g.HLine[r][c] != kDrawn && !(g.HLine[r][c] == kFree && isInnerEdge({EdgeKind::Horizontal, r, c})))
-                return false;
+    if (!edgesFit(g.VLine, g.HLine))
+        return false;
     int16_t count1 = 0, count2 = 0;
     for (int r = 0; r < kOwnerRows; ++r)
         for (int c = 0; c < kOwnerCols; ++c) {

@@ -51,6 +51,15 @@ void forEachCell(F f)
             f(Edge{EdgeKind::Horizontal, r, c});
 }
 
+// A cell holds what it may: drawn, or free where an inner edge lies.
+inline bool cellFits(const VGrid& v, const HGrid& h, const Edge& e)
+{
+    const int16_t cell = gridCell(v, h, e);
+    return cell == kDrawn || (cell == kFree && isInnerEdge(e));
+}
+// Every cell of the grids fits.
+bool edgesFit(const VGrid& v, const HGrid& h);
+
 // Every inner cell free, every other cell drawn.
 void resetEdges(VGrid& v, HGrid& h);
 

@@ -98,14 +98,7 @@ void RemoteBoard::dismiss()
 
 void RemoteBoard::checkState() const
 {
-    for (int r = 0; r <= kRows + 1; ++r)
-        for (int c = 0; c <= kCols; ++c)
-            check(game_.VLine()[r][c] == kDrawn ||
-                  (isInnerEdge({EdgeKind::Vertical, r, c}) && game_.VLine()[r][c] == kFree));
-    for (int r = 0; r <= kRows; ++r)
-        for (int c = 0; c <= kCols + 1; ++c)
-            check(game_.HLine()[r][c] == kDrawn ||
-                  (isInnerEdge({EdgeKind::Horizontal, r, c}) && game_.HLine()[r][c] == kFree));
+    check(edgesFit(game_.VLine(), game_.HLine()));
     int drawn = 0;
     for (const Edge& e : innerEdges())
         drawn += game_.isDrawn(e);

@@ -113,18 +113,17 @@ QString text(const QWidget* window, const char* labelName)
 QString brokenInvariant(const Module1& s, const BoardWindow* board)
 {
     const Game& g = s.game;
-    for (int r = 0; r <= 12; ++r)
-        for (int c = 0; c <= 12; ++c) {
-            const int16_t cell = g.VLine()[r][c];
-            if (cell != kDrawn && !(cell == kFree && isInnerEdge({EdgeKind::Vertical, r, c})))
-                return QStringLiteral("VLine(%1,%2) holds %3").arg(r).arg(c).arg(cell);
-        }
-    for (int r = 0; r <= 11; ++r)
-        for (int c = 0; c <= 13; ++c) {
-            const int16_t cell = g.HLine()[r][c];
-            if (cell != kDrawn && !(cell == kFree && isInnerEdge({EdgeKind::Horizontal, r, c})))
-                return QStringLiteral("HLine(%1,%2) holds %3").arg(r).arg(c).arg(cell);
-        }
+    QString misfit;
+    forEachCell([&](const Edge& e) {
+        if (misfit.isEmpty() && !cellFits(g.VLine(), g.HLine(), e))
+            misfit = QStringLiteral("%1(%2,%3) holds %4")
+                         .arg(e.kind == EdgeKind::Vertical ? "VLine" : "HLine")
+                         .arg(e.row)
+                         .arg(e.col)
+                         .arg(gridCell(g.VLine(), g.HLine(), e));
+    });
+    if (!misfit.isEmpty())
+        return misfit;
     int owned1 = 0, owned2 = 0;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) {
