@@ -18,33 +18,18 @@
 #include "OffscreenMain.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
-#include "network/Link.h"
 #include "network/MainI.h"
 #include "network/Messages.h"
 #include "network/ReadPump.h"
 #include "platform/Look.h"
-#include "platform/MessageBox.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "support/TestApp.h"
+#include "support/TestLink.h"
 
 namespace {
 
 using namespace tromel;
-
-class NoBoxes : public MessageBox {
-protected:
-    MsgAnswer ask(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
-
-// What the board sends goes nowhere; what it receives is a repeating pattern
-// of messages, one delivery at a time.
-class FloodLink : public Link {
-public:
-    void send(const QByteArray&) override {}
-    void close() override {}
-
-    void deliver(const QByteArray& bytes) { emit received(bytes); }
-};
 
 QByteArray move(const Edge& e) { return QByteArray::fromStdString(net::encodeMove(e)); }
 
@@ -92,7 +77,7 @@ struct RemoteBoard {
     RemoteBoard() : settings(dir.filePath(QStringLiteral("tromel.conf")))
     {
         shared.game.giveTurn(2);  // the peer opens, as on the waiting side
-        board = newMainI(shared, messages, settings, link);
+        board = newMainI({shared, messages, settings}, link);
         board->Form_Load();
         board->show();
         // The peer's long turn, then one of the player's own: the halo has
@@ -118,10 +103,10 @@ struct RemoteBoard {
     }
 
     Module1 shared;
-    NoBoxes messages;
+    test::ScriptedMessageBox messages;
     QTemporaryDir dir;
     Settings settings;
-    FloodLink* link = new FloodLink;
+    test::TestLink* link = new test::TestLink;
     BoardWindow* board = nullptr;
 };
 

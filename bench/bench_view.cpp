@@ -1,10 +1,16 @@
 // One move as the player sees it: the edge played on the board (the game
 // records it and claims what it completes) and the view repainted offscreen,
-// through the event loop as on screen. Two positions: the middle of a round,
-// and a board full of markers where the move closes the last two boxes.
+// through the event loop as on screen, the halo moving from the other side's
+// turn to this one. Two positions: the middle of a round, and a board full of
+// markers where the move closes the last two boxes. Only the move is timed,
+// not the position's set-up before it.
+
+#include <chrono>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "OffscreenMain.h"
@@ -27,6 +33,7 @@ protected:
 struct Position {
     GameRecord record;
     Edge move;
+    std::optional<Edge> othersTurn;  // the other side's edge before the move, under the halo
 };
 
 GameRecord withOwners(const positions::Grids& g)
@@ -40,14 +47,15 @@ GameRecord withOwners(const positions::Grids& g)
     return r;
 }
 
-// A hundred safe edges drawn; the move is one more safe edge.
+// A hundred safe edges drawn; the other side's turn and the move are two more.
 Position midGame()
 {
     const positions::Grids g = positions::safeMoves(1, 100);
+    std::vector<Edge> safe;
     for (const MoveScore& m : evaluateMoves(g.v, g.h))
         if (m.Given == 0)
-            return {withOwners(g), m.edge};
-    return {withOwners(g), {}};
+            safe.push_back(m.edge);
+    return {withOwners(g), safe.at(0), safe.at(1)};
 }
 
 // Every edge drawn but the one between boxes (6, 6) and (6, 7): 130 markers
@@ -77,21 +85,30 @@ void playAndRepaint(benchmark::State& state)
     board->show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        state.PauseTiming();
         shared.game.restore(p.record);
+        if (p.othersTurn) {
+            shared.game.play(2, *p.othersTurn);
+            shared.game.giveTurn(1);
+        }
         board->view()->allChanged();
+        board->view()->turnChanged();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
 
+        QElapsedTimer clock;
+        clock.start();
         board->play(1, p.move);
         QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::nanoseconds(clock.nsecsElapsed())).count());
     }
     delete board;
 }
 
 }  // namespace
 
-BENCHMARK(playAndRepaint<midGame>)->Name("view/move_mid_game")->Unit(benchmark::kMicrosecond);
-BENCHMARK(playAndRepaint<fullOfMarkers>)->Name("view/move_full_of_markers")->Unit(benchmark::kMicrosecond);
+BENCHMARK(playAndRepaint<midGame>)->Name("view/move_mid_game")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(playAndRepaint<fullOfMarkers>)
+    ->Name("view/move_full_of_markers")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return tromel::bench::runOffscreen(argc, argv); }
