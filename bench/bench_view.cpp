@@ -1,12 +1,14 @@
 // One move as the player sees it: the edge played on the board (the game
 // records it and claims what it completes) and the view repainted offscreen,
-// through the event loop as on screen, the halo moving from the other side's
-// turn to this one. Two positions: the middle of a round, and a board full of
-// markers where the move closes the last two boxes. Only the move is timed,
-// not the position's set-up before it.
+// through the event loop as on screen. In the middle of a round: a move that
+// passes the turn, so that the halo moves from the other side's edge to this
+// one, and the peer's edge while its turn goes on, where nothing changes but
+// that edge; and a board full of markers where the move closes the last two
+// boxes. Only the move is timed, not the position's set-up before it.
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +35,11 @@ protected:
 struct Position {
     GameRecord record;
     Edge move;
-    std::optional<Edge> othersTurn;  // the other side's edge before the move, under the halo
+    uint8_t mover = 1;
+    // The other side's edge before the move, under the halo.
+    std::optional<Edge> before;
+    // The mover keeps the turn after its edge, as the peer does until its "$P".
+    bool keepsTurn = false;
 };
 
 GameRecord withOwners(const positions::Grids& g)
@@ -47,15 +53,29 @@ GameRecord withOwners(const positions::Grids& g)
     return r;
 }
 
-// A hundred safe edges drawn; the other side's turn and the move are two more.
-Position midGame()
+std::vector<Edge> safeEdges(const positions::Grids& g)
 {
-    const positions::Grids g = positions::safeMoves(1, 100);
     std::vector<Edge> safe;
     for (const MoveScore& m : evaluateMoves(g.v, g.h))
         if (m.Given == 0)
             safe.push_back(m.edge);
-    return {withOwners(g), safe.at(0), safe.at(1)};
+    return safe;
+}
+
+// A hundred safe edges drawn; the other side's turn and the move are two more.
+Position midGame()
+{
+    const positions::Grids g = positions::safeMoves(1, 100);
+    const std::vector<Edge> safe = safeEdges(g);
+    return {withOwners(g), safe.at(0), 1, safe.at(1)};
+}
+
+// The same, the move the peer's.
+Position peersEdge()
+{
+    const positions::Grids g = positions::safeMoves(1, 100);
+    const std::vector<Edge> safe = safeEdges(g);
+    return {withOwners(g), safe.at(0), 2, safe.at(1), true};
 }
 
 // Every edge drawn but the one between boxes (6, 6) and (6, 7): 130 markers
@@ -69,7 +89,7 @@ Position fullOfMarkers()
         row.fill(kDrawn);
     const Edge last{EdgeKind::Vertical, 6, 6};
     gridCell(g.v, g.h, last) = kFree;
-    return {withOwners(g), last};
+    return {withOwners(g), last, 1, std::nullopt};
 }
 
 template <Position (*position)()>
@@ -86,9 +106,9 @@ void playAndRepaint(benchmark::State& state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         shared.game.restore(p.record);
-        if (p.othersTurn) {
-            shared.game.play(2, *p.othersTurn);
-            shared.game.giveTurn(1);
+        if (p.before) {
+            shared.game.play(otherPlayer(p.mover), *p.before);
+            shared.game.giveTurn(p.mover);
         }
         board->view()->allChanged();
         board->view()->turnChanged();
@@ -96,7 +116,9 @@ void playAndRepaint(benchmark::State& state)
 
         QElapsedTimer clock;
         clock.start();
-        board->play(1, p.move);
+        board->play(p.mover, p.move);
+        if (p.keepsTurn)
+            board->giveTurn(p.mover);
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::nanoseconds(clock.nsecsElapsed())).count());
     }
@@ -106,6 +128,7 @@ void playAndRepaint(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(playAndRepaint<midGame>)->Name("view/move_mid_game")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(playAndRepaint<peersEdge>)->Name("view/peers_edge_mid_game")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(playAndRepaint<fullOfMarkers>)
     ->Name("view/move_full_of_markers")
     ->UseManualTime()

@@ -20,16 +20,24 @@ constexpr int kBorderWidth = 6;  // pixels
 constexpr int kHaloReach = 2;    // pixels on either side of an edge
 const QColor kHalo{255, 255, 0, 128};
 
-void drawSegment(QPainter& p, const Segment& s)
+// An inner edge's place in innerEdges(): the vertical ones row by row, then
+// the horizontal ones column by column.
+int slot(const Edge& e)
 {
-    p.drawLine(Twips::toPixels(s.x1, s.y1), Twips::toPixels(s.x2, s.y2));
+    if (e.kind == EdgeKind::Vertical)
+        return (e.row - 1) * (kCols - 1) + (e.col - 1);
+    return kLine1Count + (e.col - 1) * (kRows - 1) + (e.row - 1);
 }
 
-QRectF markerPixels(const Box& b)
+std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
 {
-    const Rect r = shape1Rect(b);
-    return {Twips::toPixels(r.left, r.top), Twips::toPixels(r.left + r.width, r.top + r.height)};
+    std::bitset<kEdges> set;
+    for (const Edge& e : edges)
+        set.set(slot(e));
+    return set;
 }
+
+QColor ownerColour(uint8_t owner) { return owner == 1 ? look::kRed : look::kMagenta; }
 }  // namespace
 
 BoardView::BoardView(QWidget* parent, const Game& game) : QWidget(parent), game_(game)
@@ -53,11 +61,6 @@ QColor BoardView::line1Colour(int k) const
     return isLine1Index(k) ? edgeColour(itemEdge(EdgeKind::Vertical, k)) : QColor();
 }
 
-QColor BoardView::line2Colour(int k) const
-{
-    return isLine2Index(k) ? edgeColour(itemEdge(EdgeKind::Horizontal, k)) : QColor();
-}
-
 bool BoardView::shape1Visible(int k) const
 {
     const Box b = shape1Box(k);
@@ -69,39 +72,79 @@ QColor BoardView::shape1Colour(int k) const
     if (!shape1Visible(k))
         return {};
     const Box b = shape1Box(k);
-    return game_.BoxOwner()[b.row][b.col] == 1 ? look::kRed : look::kMagenta;
+    return ownerColour(game_.BoxOwner()[b.row][b.col]);
 }
 
-QRect BoardView::edgeArea(const Edge& e)
+const BoardView::Pixels& BoardView::pixels()
 {
-    const Segment s = segment(e);
-    const QRectF line(Twips::toPixels(s.x1, s.y1), Twips::toPixels(s.x2, s.y2));
-    // The halo's width across the line, and a pixel for rounding either way.
-    const int reach = kEdgeWidth / 2 + kHaloReach + 1;
-    return line.toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    // Asked once a pass: a window that moves to a screen of another scale is painted at that scale.
+    const double sx = Twips::perPixelX(), sy = Twips::perPixelY();
+    if (sx == pixels_.twipsPerPixelX && sy == pixels_.twipsPerPixelY)
+        return pixels_;
+    pixels_.twipsPerPixelX = sx;
+    pixels_.twipsPerPixelY = sy;
+    const auto at = [sx, sy](double x, double y) { return QPointF(x / sx, y / sy); };
+    // What a pen of this width covers along a segment: half the width to
+    // either side, and beyond its ends as far as its cap reaches.
+    const auto band = [&at](const Segment& s, double width, double beyond) {
+        const double across = width / 2;
+        const double dx = s.x1 == s.x2 ? across : beyond, dy = s.x1 == s.x2 ? beyond : across;
+        return QRectF(at(s.x1, s.y1) - QPointF(dx, dy), at(s.x2, s.y2) + QPointF(dx, dy));
+    };
+    for (int i = 0; i < kEdges; ++i) {
+        const Segment s = segment(innerEdges()[i]);
+        Q_ASSERT(slot(innerEdges()[i]) == i);
+        pixels_.edges[i] = band(s, kEdgeWidth, 0);
+        pixels_.halos[i] = band(s, kEdgeWidth + 2 * kHaloReach, 0);
+        pixels_.edgeAreas[i] = pixels_.halos[i].toAlignedRect();
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        const Rect r = shape1Rect(shape1Box(k));
+        pixels_.markers[k] = QRectF(at(r.left, r.top), at(r.left + r.width, r.top + r.height));
+        pixels_.markerAreas[k] = pixels_.markers[k].toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    const Segment border[] = {kLine4, kLine3, kLine5, kLine6};
+    for (std::size_t i = 0; i < pixels_.border.size(); ++i) {
+        const Segment& s = border[i];
+        pixels_.border[i] = QLineF(at(s.x1, s.y1), at(s.x2, s.y2));
+        // Square caps reach as far beyond the ends as to either side.
+        pixels_.borderAreas[i] = band(s, kBorderWidth, kBorderWidth / 2.0).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    return pixels_;
 }
 
-QRect BoardView::markerArea(const Box& b) { return markerPixels(b).toAlignedRect().adjusted(-1, -1, 1, 1); }
-
-void BoardView::edgeChanged(const Edge& e) { update(edgeArea(e)); }
-void BoardView::boxChanged(const Box& b) { update(markerArea(b)); }
-void BoardView::allChanged() { update(); }
-
-void BoardView::changed(const std::vector<Edge>& edges)
+void BoardView::edgeChanged(const Edge& e)
 {
-    for (const Edge& e : edges)
-        edgeChanged(e);
+    if (!isInnerEdge(e))
+        return;
+    dirtyEdges_.set(slot(e));
+    later();
+}
+
+void BoardView::boxChanged(const Box& b)
+{
+    if (!isBox(b))
+        return;
+    dirtyBoxes_.set(shape1Index(b));
+    later();
+}
+
+void BoardView::allChanged()
+{
+    allDirty_ = true;
+    later();
 }
 
 void BoardView::turnChanged()
 {
-    static const std::vector<Edge> none;
-    const std::vector<Edge>& now = showLastTurn_ ? game_.lastTurn(otherPlayer(game_.CurPlayer())) : none;
-    if (now == halo_)
-        return;
-    changed(halo_);
-    halo_ = now;
-    changed(halo_);
+    aidsStale_ = true;
+    later();
+}
+
+void BoardView::hoverChanged()
+{
+    aidsStale_ = true;
+    later();
 }
 
 void BoardView::setShowLastTurn(bool on)
@@ -110,45 +153,90 @@ void BoardView::setShowLastTurn(bool on)
     turnChanged();
 }
 
-void BoardView::setHover(const std::vector<Edge>& edges)
+void BoardView::setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer)
 {
-    if (edges == hover_)
+    edgesAtPointer_ = std::move(edgesAtPointer);
+    hoverChanged();
+}
+
+void BoardView::later()
+{
+    if (passQueued_)
         return;
-    changed(hover_);
-    hover_ = edges;
-    changed(hover_);
+    passQueued_ = true;
+    QMetaObject::invokeMethod(this, &BoardView::pass, Qt::QueuedConnection);
+}
+
+void BoardView::pass()
+{
+    passQueued_ = false;
+    syncAids();
+    QRegion dirty;
+    if (allDirty_) {
+        dirty = rect();
+    } else {
+        const Pixels& px = pixels();
+        for (int i = 0; i < kEdges; ++i)
+            if (dirtyEdges_.test(i))
+                dirty += px.edgeAreas[i];
+        for (int k = 0; k < kBoxes; ++k)
+            if (dirtyBoxes_.test(k))
+                dirty += px.markerAreas[k];
+    }
+    allDirty_ = false;
+    dirtyEdges_.reset();
+    dirtyBoxes_.reset();
+    // Painted now, in this pass, with whatever else of the window waits.
+    repaint(dirty);
+}
+
+void BoardView::syncAids()
+{
+    if (!aidsStale_)
+        return;
+    aidsStale_ = false;
+    static const std::vector<Edge> none;
+    replace(halo_, showLastTurn_ ? game_.lastTurn(otherPlayer(game_.CurPlayer())) : none);
+    replace(hover_, edgesAtPointer_ ? edgesAtPointer_() : none);
+}
+
+void BoardView::replace(std::vector<Edge>& shown, const std::vector<Edge>& now)
+{
+    if (shown == now)
+        return;
+    dirtyEdges_ |= edgeSet(shown) ^ edgeSet(now);
+    shown = now;
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
+    // A paint before the pass (a grab, an expose) shows the aids as they are
+    // now; the pass still repaints where they changed.
+    syncAids();
+    const Pixels& px = pixels();
     const QRegion& region = event->region();
     QPainter p(this);
     // Under the edges, so that each stays green on its centre line.
-    p.setPen(QPen(kHalo, kEdgeWidth + 2 * kHaloReach, Qt::SolidLine, Qt::FlatCap));
     for (const Edge& e : halo_)
-        if (region.intersects(edgeArea(e)))
-            drawSegment(p, segment(e));
-    QPen pen(look::kNavy, kEdgeWidth, Qt::SolidLine, Qt::FlatCap);
-    for (const Edge& e : innerEdges()) {
-        if (!region.intersects(edgeArea(e)))
-            continue;
-        pen.setColor(edgeColour(e));
-        p.setPen(pen);
-        drawSegment(p, segment(e));
-    }
+        if (region.intersects(px.edgeAreas[slot(e)]))
+            p.fillRect(px.halos[slot(e)], kHalo);
+    for (int i = 0; i < kEdges; ++i)
+        if (region.intersects(px.edgeAreas[i]))
+            p.fillRect(px.edges[i], edgeColour(innerEdges()[i]));
     p.setPen(QPen(look::kGreen, kBorderWidth, Qt::SolidLine, Qt::SquareCap));
-    for (const Segment& s : {kLine4, kLine3, kLine5, kLine6})
-        drawSegment(p, s);
+    for (std::size_t i = 0; i < px.border.size(); ++i)
+        if (region.intersects(px.borderAreas[i]))
+            p.drawLine(px.border[i]);
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     for (int k = 0; k < kBoxes; ++k) {
         const Box b = shape1Box(k);
         const uint8_t owner = game_.BoxOwner()[b.row][b.col];
-        if (owner == 0 || !region.intersects(markerArea(b)))
+        if (owner == 0 || !region.intersects(px.markerAreas[k]))
             continue;
-        p.setBrush(owner == 1 ? look::kRed : look::kMagenta);
-        p.drawEllipse(markerPixels(b));
+        p.setBrush(ownerColour(owner));
+        p.drawEllipse(px.markers[k]);
     }
 }
 

@@ -2,13 +2,21 @@
 // The client area of a board window: the border, the edge items Line1 and
 // Line2 and the box markers Shape1, painted from the game. It keeps no state
 // of the position of its own: what it shows is read from the game at each
-// paint, and a change repaints only the place of what changed. Two aids lie
-// over the picture: a halo on the other side's last turn, and the edge a
-// click at the pointer would draw.
+// paint. Two aids lie over the picture: a halo on the last turn played, and
+// the edge a click at the pointer would draw.
+//
+// A change costs nothing where it is reported: the view notes it, and once a
+// pass of the event loop compares what it last painted of the aids with what
+// the game and the pointer say now and repaints only the places that differ.
+// The pixels of every item are computed once for the screen's scale.
 
+#include <array>
+#include <bitset>
+#include <functional>
 #include <vector>
 
 #include <QColor>
+#include <QLineF>
 #include <QRect>
 #include <QWidget>
 
@@ -25,7 +33,6 @@ public:
 
     // What an item shows, as painted.
     QColor line1Colour(int k) const;
-    QColor line2Colour(int k) const;
     QColor edgeColour(const Edge& e) const;
     bool shape1Visible(int k) const;
     QColor shape1Colour(int k) const;
@@ -34,8 +41,9 @@ public:
 
     // The last turn of the side that is not to move gets the halo; off, none does.
     void setShowLastTurn(bool on);
-    // The edges a click would draw, shown in light blue while free; empty for none.
-    void setHover(const std::vector<Edge>& edges);
+    // Where the pointer's edge comes from: the edges a click at the pointer
+    // would draw now, shown in light blue; none where no click is taken.
+    void setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer);
 
     // What changed in the game, to be painted again.
     void edgeChanged(const Edge& e);
@@ -43,10 +51,8 @@ public:
     void allChanged();
     // Whose turn it is, or the turn's edges, may have changed: the halo follows.
     void turnChanged();
-
-    // The pixels an item covers.
-    static QRect edgeArea(const Edge& e);
-    static QRect markerArea(const Box& b);
+    // The pointer, or what a click there would draw, may have changed.
+    void hoverChanged();
 
 signals:
     // A mouse button went down at a place in twips.
@@ -63,18 +69,49 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The pixels of every item at one scale. The edges and their halos are
+    // straight across or down, so each is painted as the rectangle its
+    // flat-capped pen would cover; the border keeps its square-capped pen.
+    struct Pixels {
+        double twipsPerPixelX = 0;
+        double twipsPerPixelY = 0;
+        std::array<QRectF, kEdges> edges;
+        std::array<QRectF, kEdges> halos;
+        std::array<QRect, kEdges> edgeAreas;  // the pixels the halo may cover
+        std::array<QRectF, kBoxes> markers;
+        std::array<QRect, kBoxes> markerAreas;
+        std::array<QLineF, 4> border;
+        std::array<QRect, 4> borderAreas;
+    };
+    const Pixels& pixels();
+
     // The second press of a double click is no new move: the platform reports
     // it as a double click, not as a button going down.
     bool secondPressOfDoubleClick(const QMouseEvent* event);
 
-    void changed(const std::vector<Edge>& edges);
+    // Once a pass: the aids brought up to date, and what changed painted.
+    void later();
+    void pass();
+    // What the game and the pointer say of the aids now, with the places
+    // where that differs from what was painted marked.
+    void syncAids();
+    void replace(std::vector<Edge>& shown, const std::vector<Edge>& now);
 
     const Game& game_;
-    // What the aids show now: a cache of what the game and the pointer say,
-    // kept to repaint only where it changes.
+    Pixels pixels_;
+    std::function<std::vector<Edge>()> edgesAtPointer_;
     bool showLastTurn_ = true;
+    // What the aids showed at the last paint: the draw state, derived from
+    // the game and the pointer, never a second truth.
     std::vector<Edge> halo_;
     std::vector<Edge> hover_;
+    // What waits for the pass.
+    bool passQueued_ = false;
+    bool aidsStale_ = false;
+    bool allDirty_ = false;
+    std::bitset<kEdges> dirtyEdges_;
+    std::bitset<kBoxes> dirtyBoxes_;
+
     Qt::MouseButton lastButton_ = Qt::NoButton;
     quint64 lastPressTime_ = 0;
     QPointF lastPressPlace_;

@@ -94,6 +94,7 @@ void BoardWindow::build()
     view_ = new BoardView(this, s.game);
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    view_->setHoverRule([this] { return edgesAtPointer(); });
     connect(view_, &BoardView::mouseDown, this, &BoardWindow::Form_MouseDown);
     connect(view_, &BoardView::pointerAt, this, [this](double x, double y) {
         pointer_ = QPointF(x, y);
@@ -194,10 +195,12 @@ void BoardWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
     refreshHover();
 }
 
-void BoardWindow::refreshHover()
+void BoardWindow::refreshHover() { view_->hoverChanged(); }
+
+std::vector<Edge> BoardWindow::edgesAtPointer() const
 {
     const bool takes = pointer_ && isEnabled() && !handlingClick_ && opponent_->takesClick();
-    view_->setHover(takes ? edgesDrawn(clickAt(s.game, pointer_->x(), pointer_->y())) : std::vector<Edge>{});
+    return takes ? edgesDrawn(clickAt(s.game, pointer_->x(), pointer_->y())) : std::vector<Edge>{};
 }
 
 void BoardWindow::drawEdgeAt(double X, double Y)

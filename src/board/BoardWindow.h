@@ -86,7 +86,8 @@ public:
     QMenu* addMenu(const QString& title, const char* name) override;
     Settings& settings() override { return settings_; }
     QWidget* widget() override { return this; }
-    // Shows the edge a click at the pointer would draw, if the board takes one now.
+    // The edge a click at the pointer would draw, if the board takes one now,
+    // is shown once the event loop's pass comes.
     void refreshHover();
 
     void new1_Click();
@@ -116,6 +117,8 @@ private:
     void build();
     // Carries out what a click at (X, Y) does: each warning and edge in turn.
     void drawEdgeAt(double X, double Y);
+    // What a click at the pointer would draw now; nothing while no click is taken.
+    std::vector<Edge> edgesAtPointer() const;
 
     Module1& s;
     MessageBox& messages_;
