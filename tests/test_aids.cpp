@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "board/BoardView.h"
 #include "computer/ComputerOpponent.h"
 #include "network/Messages.h"
+#include "network/ReadPump.h"
 #include "platform/Look.h"
 #include "platform/Random.h"
 #include "platform/Twips.h"
@@ -109,6 +111,30 @@ std::vector<Edge> pointed(BoardWindow* board)
     return shown;
 }
 
+// What the screen shows of the client area: the window's pixels as its
+// passes have painted them, not a paint afresh.
+QImage onScreen(BoardWindow* board)
+{
+    const QImage window = board->screen()->grabWindow(board->winId()).toImage();
+    return window.copy(QRect(board->view()->mapTo(board, QPoint(0, 0)), board->view()->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paintedAfresh(BoardWindow* board) { return board->view()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QByteArray encoded(const Edge& e) { return QByteArray::fromStdString(net::encodeMove(e)); }
+
+// Counts the paints a widget gets.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
 QAction* action(QWidget* window, const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
 // A board of one of the modes played at this machine.
@@ -184,6 +210,8 @@ private slots:
     void pointerShowsTheEdgeAClickWouldDraw();
     void pointerWaitsForThePlayersTurn();
     void clickDrawsWhatThePointerShows();
+    void burstInOnePassPaintsItsEnd();
+    void pointerAfterAFlood();
     void levelDecidesTheTurn_data();
     void levelDecidesTheTurn();
     void levelIsRemembered();
@@ -206,7 +234,7 @@ void TestAids::haloAtTheSameBoard()
     clickEdge(f.board, h(7, 8));  // player 2: the third side of box (8, 8)
     // Player 1 closes the box and moves again: until its turn ends, the halo stays on player 2's.
     clickEdge(f.board, h(8, 8));
-    QCOMPARE(f.s().game.CurPlayer(), uint8_t(1));
+    QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(1));
     QCOMPARE(haloed(f.board), std::vector<Edge>{h(7, 8)});
     clickEdge(f.board, v(1, 1));
     QCOMPARE(haloed(f.board), sorted({v(1, 1), h(8, 8)}));
@@ -388,6 +416,66 @@ void TestAids::pointerWaitsForThePlayersTurn()
     QCOMPARE(pointed(f.board), std::vector<Edge>{v(4, 4)});
 }
 
+// Several deliveries before the event loop's next pass: the peer's turn
+// takes box (5, 5), draws two more edges and passes. One paint shows the end:
+// the peer's edges under the halo, its marker, the edge at the pointer, and
+// nothing left of what was shown between.
+void TestAids::burstInOnePassPaintsItsEnd()
+{
+    LoneBoard f;
+    pointTo(f.board, v(4, 4));
+    QTRY_COMPARE(onScreen(f.board), paintedAfresh(f.board));
+    const std::vector<Edge> box = {v(5, 4), h(4, 5), h(5, 5), v(5, 5)};
+    PaintCount count(f.board->view());
+    for (const Edge& e : box)
+        f.feed(encoded(e));
+    f.feed(encoded(v(9, 9)) + encoded(h(2, 2)));
+    f.feed("$P");
+    QCOMPARE(count.paints, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(f.board), paintedAfresh(f.board));
+    // Nothing of the burst is left for a later pass.
+    const int paints = count.paints;
+    QVERIFY(paints > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(count.paints, paints);
+    QCOMPARE(f.board->view()->shape1Colour(shape1Index({5, 5})), look::kMagenta);
+    QCOMPARE(haloed(f.board), sorted({v(5, 4), h(4, 5), h(5, 5), v(5, 5), v(9, 9), h(2, 2)}));
+    QCOMPARE(pointed(f.board), std::vector<Edge>{v(4, 4)});
+}
+
+// A peer's flood of moves for drawn edges and passes, delivered as a link
+// delivers it; the pointer moves over the board meanwhile. Once the flood is
+// handled, the pointer's edge and the screen are those of its last message.
+void TestAids::pointerAfterAFlood()
+{
+    LoneBoard f;
+    f.feed(encoded(v(2, 2)) + encoded(h(2, 2)) + "$P");
+    clickEdge(f.board, v(6, 6));
+    QByteArray flood;
+    while (flood.size() < 8 * ReadPump::kDelivery)
+        flood += encoded(v(2, 2)) + "$P" + encoded(v(6, 6)) + "$P";
+    const auto deliver = [&](const QByteArray& bytes) {
+        for (qsizetype at = 0; at < bytes.size(); at += ReadPump::kDelivery) {
+            f.feed(bytes.mid(at, ReadPump::kDelivery));
+            QCoreApplication::processEvents();
+            if (at == 4 * ReadPump::kDelivery)
+                pointTo(f.board, h(9, 9));
+        }
+    };
+    deliver(flood);
+    QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(1));
+    QCOMPARE(pointed(f.board), std::vector<Edge>{h(9, 9)});
+    QCOMPARE(haloed(f.board), sorted({v(2, 2), h(2, 2)}));
+    QCOMPARE(onScreen(f.board), paintedAfresh(f.board));
+    // A flood that ends within the peer's turn shows no edge at the pointer.
+    deliver(flood + encoded(v(2, 2)));
+    QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(2));
+    QVERIFY(pointed(f.board).empty());
+    QCOMPARE(haloed(f.board), std::vector<Edge>{v(6, 6)});
+    QCOMPARE(onScreen(f.board), paintedAfresh(f.board));
+}
+
 void TestAids::levelDecidesTheTurn_data()
 {
     QTest::addColumn<QString>("level");
@@ -425,7 +513,7 @@ void TestAids::levelDecidesTheTurn()
     for (int r = 1; r <= 7; ++r)
         unowned += f.s().game.BoxOwner()[r][3] == 0;
     QCOMPARE(unowned, left);
-    QCOMPARE(f.s().game.CurPlayer(), uint8_t(1));
+    QCOMPARE(f.t.app->state().game.CurPlayer(), uint8_t(1));
 }
 
 void TestAids::levelIsRemembered()

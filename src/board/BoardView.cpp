@@ -53,7 +53,14 @@ QColor BoardView::edgeColour(const Edge& e) const
 {
     if (game_.isDrawn(e))
         return look::kGreen;
+    syncAids();
     return std::find(hover_.begin(), hover_.end(), e) != hover_.end() ? look::kLightBlue : look::kNavy;
+}
+
+const std::vector<Edge>& BoardView::halo() const
+{
+    syncAids();
+    return halo_;
 }
 
 QColor BoardView::line1Colour(int k) const
@@ -190,7 +197,7 @@ void BoardView::pass()
     repaint(dirty);
 }
 
-void BoardView::syncAids()
+void BoardView::syncAids() const
 {
     if (!aidsStale_)
         return;
@@ -200,7 +207,7 @@ void BoardView::syncAids()
     replace(hover_, edgesAtPointer_ ? edgesAtPointer_() : none);
 }
 
-void BoardView::replace(std::vector<Edge>& shown, const std::vector<Edge>& now)
+void BoardView::replace(std::vector<Edge>& shown, const std::vector<Edge>& now) const
 {
     if (shown == now)
         return;

@@ -31,13 +31,13 @@ class BoardView : public QWidget {
 public:
     BoardView(QWidget* parent, const Game& game);
 
-    // What an item shows, as painted.
+    // What an item shows: as painted, or as the pass will paint it.
     QColor line1Colour(int k) const;
     QColor edgeColour(const Edge& e) const;
     bool shape1Visible(int k) const;
     QColor shape1Colour(int k) const;
-    // The edges under the halo, as painted.
-    const std::vector<Edge>& halo() const { return halo_; }
+    // The edges under the halo.
+    const std::vector<Edge>& halo() const;
 
     // The last turn of the side that is not to move gets the halo; off, none does.
     void setShowLastTurn(bool on);
@@ -94,22 +94,22 @@ private:
     void pass();
     // What the game and the pointer say of the aids now, with the places
     // where that differs from what was painted marked.
-    void syncAids();
-    void replace(std::vector<Edge>& shown, const std::vector<Edge>& now);
+    void syncAids() const;
+    void replace(std::vector<Edge>& shown, const std::vector<Edge>& now) const;
 
     const Game& game_;
     Pixels pixels_;
     std::function<std::vector<Edge>()> edgesAtPointer_;
     bool showLastTurn_ = true;
-    // What the aids showed at the last paint: the draw state, derived from
-    // the game and the pointer, never a second truth.
-    std::vector<Edge> halo_;
-    std::vector<Edge> hover_;
+    // What the aids show: the draw state, derived from the game and the
+    // pointer, never a second truth; brought up to date when read.
+    mutable std::vector<Edge> halo_;
+    mutable std::vector<Edge> hover_;
+    mutable bool aidsStale_ = false;
     // What waits for the pass.
     bool passQueued_ = false;
-    bool aidsStale_ = false;
     bool allDirty_ = false;
-    std::bitset<kEdges> dirtyEdges_;
+    mutable std::bitset<kEdges> dirtyEdges_;
     std::bitset<kBoxes> dirtyBoxes_;
 
     Qt::MouseButton lastButton_ = Qt::NoButton;
