@@ -4,7 +4,7 @@
 // passes the turn, so that the halo moves from the other side's edge to this
 // one, and the peer's edge while its turn goes on, where nothing changes but
 // that edge; and a board full of markers where the move closes the last two
-// boxes. Only the move is timed, not the position's set-up before it.
+// boxes. Only the move is timed, not its taking back before the next.
 
 #include <chrono>
 #include <optional>
@@ -103,17 +103,23 @@ void playAndRepaint(benchmark::State& state)
     BoardWindow* board = newMainT({shared, messages, settings});
     board->Form_Load();
     board->show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
+    // The move taken back before each next one, and only what that changed painted again.
+    const auto takeBack = [&] {
         shared.game.restore(p.record);
         if (p.before) {
             shared.game.play(otherPlayer(p.mover), *p.before);
             shared.game.giveTurn(p.mover);
         }
-        board->view()->allChanged();
+        board->view()->edgeChanged(p.move);
+        for (const Box& b : boxesBeside(p.move))
+            board->view()->boxChanged(b);
         board->view()->turnChanged();
         QCoreApplication::processEvents();
-
+    };
+    takeBack();
+    board->view()->allChanged();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         board->play(p.mover, p.move);
@@ -121,6 +127,7 @@ void playAndRepaint(benchmark::State& state)
             board->giveTurn(p.mover);
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::nanoseconds(clock.nsecsElapsed())).count());
+        takeBack();
     }
     delete board;
 }
