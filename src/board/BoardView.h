@@ -5,9 +5,9 @@
 // paint. Two aids lie over the picture: a halo on the last turn played, and
 // the edge a click at the pointer would draw.
 //
-// A change costs nothing where it is reported: the view notes it, and once a
-// pass of the event loop compares what it last painted of the aids with what
-// the game and the pointer say now and repaints only the places that differ.
+// A change is only noted where it is reported; once a pass of the event loop
+// the view compares what it last painted of the aids with what the game and
+// the pointer say now, and repaints the noted places and those that differ.
 // The pixels of every item are computed once for the screen's scale.
 
 #include <array>
