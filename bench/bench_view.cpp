@@ -53,29 +53,24 @@ GameRecord withOwners(const positions::Grids& g)
     return r;
 }
 
-std::vector<Edge> safeEdges(const positions::Grids& g)
+// A hundred safe edges drawn; the other side's turn and the move are two more.
+Position midGame()
 {
+    const positions::Grids g = positions::midGame();
     std::vector<Edge> safe;
     for (const MoveScore& m : evaluateMoves(g.v, g.h))
         if (m.Given == 0)
             safe.push_back(m.edge);
-    return safe;
-}
-
-// A hundred safe edges drawn; the other side's turn and the move are two more.
-Position midGame()
-{
-    const positions::Grids g = positions::safeMoves(1, 100);
-    const std::vector<Edge> safe = safeEdges(g);
     return {withOwners(g), safe.at(0), 1, safe.at(1)};
 }
 
 // The same, the move the peer's.
 Position peersEdge()
 {
-    const positions::Grids g = positions::safeMoves(1, 100);
-    const std::vector<Edge> safe = safeEdges(g);
-    return {withOwners(g), safe.at(0), 2, safe.at(1), true};
+    Position p = midGame();
+    p.mover = 2;
+    p.keepsTurn = true;
+    return p;
 }
 
 // Every edge drawn but the one between boxes (6, 6) and (6, 7): 130 markers
