@@ -40,7 +40,8 @@ std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
 QColor ownerColour(uint8_t owner) { return owner == 1 ? look::kRed : look::kMagenta; }
 }  // namespace
 
-BoardView::BoardView(QWidget* parent, const Game& game) : QWidget(parent), game_(game)
+BoardView::BoardView(QWidget* parent, const Game& game)
+    : QWidget(parent), game_(game), later_(this, [this] { pass(); })
 {
     setObjectName(QStringLiteral("client"));
     look::paintBlack(this);
@@ -125,7 +126,7 @@ void BoardView::edgeChanged(const Edge& e)
     if (!isInnerEdge(e))
         return;
     dirtyEdges_.set(slot(e));
-    later();
+    later_.ask();
 }
 
 void BoardView::boxChanged(const Box& b)
@@ -133,25 +134,25 @@ void BoardView::boxChanged(const Box& b)
     if (!isBox(b))
         return;
     dirtyBoxes_.set(shape1Index(b));
-    later();
+    later_.ask();
 }
 
 void BoardView::allChanged()
 {
     allDirty_ = true;
-    later();
+    later_.ask();
 }
 
 void BoardView::turnChanged()
 {
     aidsStale_ = true;
-    later();
+    later_.ask();
 }
 
 void BoardView::hoverChanged()
 {
     aidsStale_ = true;
-    later();
+    later_.ask();
 }
 
 void BoardView::setShowLastTurn(bool on)
@@ -166,17 +167,8 @@ void BoardView::setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer)
     hoverChanged();
 }
 
-void BoardView::later()
-{
-    if (passQueued_)
-        return;
-    passQueued_ = true;
-    QMetaObject::invokeMethod(this, &BoardView::pass, Qt::QueuedConnection);
-}
-
 void BoardView::pass()
 {
-    passQueued_ = false;
     syncAids();
     QRegion dirty;
     if (allDirty_) {

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "board/Geometry.h"
+#include "platform/NextPass.h"
 
 namespace tromel {
 
@@ -90,7 +91,6 @@ private:
     bool secondPressOfDoubleClick(const QMouseEvent* event);
 
     // Once a pass: the aids brought up to date, and what changed painted.
-    void later();
     void pass();
     // What the game and the pointer say of the aids now, with the places
     // where that differs from what was painted marked.
@@ -107,7 +107,7 @@ private:
     mutable std::vector<Edge> hover_;
     mutable bool aidsStale_ = false;
     // What waits for the pass.
-    bool passQueued_ = false;
+    NextPass later_;
     bool allDirty_ = false;
     mutable std::bitset<kEdges> dirtyEdges_;
     std::bitset<kBoxes> dirtyBoxes_;

@@ -2,13 +2,15 @@
 
 namespace tromel {
 
+ReadPump::ReadPump() : pumpLater_(this, [this] { pump(); }) {}
+
 void ReadPump::attach(QIODevice* device)
 {
     detach();
     device_ = device;
     connect(device, &QIODevice::readyRead, this, &ReadPump::pump);
     if (device->bytesAvailable() > 0)
-        pumpLater();
+        pumpLater_.ask();
 }
 
 void ReadPump::detach()
@@ -25,20 +27,11 @@ void ReadPump::finish()
         return;
     finishing_ = true;
     // Out of the device's own signal, whatever the receiver then does with it.
-    pumpLater();
-}
-
-void ReadPump::pumpLater()
-{
-    if (pumpQueued_)
-        return;
-    pumpQueued_ = true;
-    QMetaObject::invokeMethod(this, &ReadPump::pump, Qt::QueuedConnection);
+    pumpLater_.ask();
 }
 
 void ReadPump::pump()
 {
-    pumpQueued_ = false;
     // The delivery under way pumps again when it returns.
     if (delivering_ || !device_)
         return;
@@ -55,7 +48,7 @@ void ReadPump::pump()
         return;
     // One delivery a turn, so that the window stays responsive.
     if (device_->bytesAvailable() > 0) {
-        pumpLater();
+        pumpLater_.ask();
     } else if (finishing_) {
         finishing_ = false;
         emit ended();

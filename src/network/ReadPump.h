@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/NextPass.h"
+
 namespace tromel {
 
 class ReadPump : public QObject {
@@ -19,7 +21,7 @@ class ReadPump : public QObject {
 public:
     static constexpr qint64 kDelivery = 8192;
 
-    ReadPump() = default;
+    ReadPump();
 
     // Follows the device; what it holds already goes on at the next turn of the event loop.
     void attach(QIODevice* device);
@@ -34,11 +36,10 @@ signals:
 
 private:
     void pump();
-    void pumpLater();
 
     QPointer<QIODevice> device_;
     bool delivering_ = false;
-    bool pumpQueued_ = false;
+    NextPass pumpLater_;
     bool finishing_ = false;
 };
 
