@@ -210,8 +210,10 @@ void BoardWindow::drawEdgeAt(double X, double Y)
             messages_.warn(this, QStringLiteral("Сюда нельзя ходить!"), QStringLiteral("Эй!"));
             continue;
         }
-        play(s.game.CurPlayer(), step.edge);
-        opponent_->edgeDrawn(step.edge);
+        // Only an edge the game took goes to the opponent: a box's nested loop
+        // may have let another edge in since the click was planned.
+        if (play(s.game.CurPlayer(), step.edge).drawn)
+            opponent_->edgeDrawn(step.edge);
     }
 }
 
