@@ -20,20 +20,11 @@ constexpr int kBorderWidth = 6;  // pixels
 constexpr int kHaloReach = 2;    // pixels on either side of an edge
 const QColor kHalo{255, 255, 0, 128};
 
-// An inner edge's place in innerEdges(): the vertical ones row by row, then
-// the horizontal ones column by column.
-int slot(const Edge& e)
-{
-    if (e.kind == EdgeKind::Vertical)
-        return (e.row - 1) * (kCols - 1) + (e.col - 1);
-    return kLine1Count + (e.col - 1) * (kRows - 1) + (e.row - 1);
-}
-
 std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
 {
     std::bitset<kEdges> set;
     for (const Edge& e : edges)
-        set.set(slot(e));
+        set.set(innerEdgeIndex(e));
     return set;
 }
 
@@ -101,7 +92,6 @@ const BoardView::Pixels& BoardView::pixels()
     };
     for (int i = 0; i < kEdges; ++i) {
         const Segment s = segment(innerEdges()[i]);
-        Q_ASSERT(slot(innerEdges()[i]) == i);
         pixels_.edges[i] = band(s, kEdgeWidth, 0);
         pixels_.halos[i] = band(s, kEdgeWidth + 2 * kHaloReach, 0);
         pixels_.edgeAreas[i] = pixels_.halos[i].toAlignedRect();
@@ -125,7 +115,7 @@ void BoardView::edgeChanged(const Edge& e)
 {
     if (!isInnerEdge(e))
         return;
-    dirtyEdges_.set(slot(e));
+    dirtyEdges_.set(innerEdgeIndex(e));
     later_.ask();
 }
 
@@ -217,8 +207,8 @@ void BoardView::paintEvent(QPaintEvent* event)
     QPainter p(this);
     // Under the edges, so that each stays green on its centre line.
     for (const Edge& e : halo_)
-        if (region.intersects(px.edgeAreas[slot(e)]))
-            p.fillRect(px.halos[slot(e)], kHalo);
+        if (region.intersects(px.edgeAreas[innerEdgeIndex(e)]))
+            p.fillRect(px.halos[innerEdgeIndex(e)], kHalo);
     for (int i = 0; i < kEdges; ++i)
         if (region.intersects(px.edgeAreas[i]))
             p.fillRect(px.edges[i], edgeColour(innerEdges()[i]));

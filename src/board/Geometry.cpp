@@ -1,5 +1,7 @@
 #include "board/Geometry.h"
 
+#include <cassert>
+
 namespace tromel {
 
 const std::array<Edge, kEdges>& innerEdges()
@@ -13,6 +15,8 @@ const std::array<Edge, kEdges>& innerEdges()
         for (int k = 0; k < kLine2Slots; ++k)
             if (isLine2Index(k))
                 edges[n++] = itemEdge(EdgeKind::Horizontal, k);
+        for (std::size_t i = 0; i < edges.size(); ++i)
+            assert(innerEdgeIndex(edges[i]) == int(i));
         return edges;
     }();
     return all;

@@ -113,6 +113,13 @@ constexpr std::array<Box, 2> boxesBeside(const Edge& e)
 // vertical ones by increasing Line1 index, then the horizontal ones by
 // increasing Line2 index.
 const std::array<Edge, kEdges>& innerEdges();
+// An inner edge's place in innerEdges().
+constexpr int innerEdgeIndex(const Edge& e)
+{
+    if (e.kind == EdgeKind::Vertical)
+        return (e.row - 1) * (kCols - 1) + (e.col - 1);
+    return kLine1Count + (e.col - 1) * (kRows - 1) + (e.row - 1);
+}
 
 // The four border lines: Line4 top, Line3 bottom, Line5 left, Line6 right.
 constexpr Segment kLine4{kBoardLeft, kBoardTop, kBoardRight, kBoardTop};

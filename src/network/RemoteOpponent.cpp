@@ -79,17 +79,16 @@ void RemoteOpponent::applied(const net::Applied& applied)
     case net::MessageKind::Move:
         seat_->showPlay(applied.message.edge, applied.play);
         seat_->moveOver();
-        // The remote side keeps the turn until its "$P".
-        seat_->giveTurn(2);
         break;
     case net::MessageKind::Pass:
-        seat_->giveTurn(1);
         break;
     case net::MessageKind::Text:
         // Shown apart from the moves, which go on meanwhile.
         texts_->add(applied.message.text);
-        break;
+        return;
     }
+    // The turn as the session has given it, shown.
+    seat_->giveTurn(s.game.CurPlayer());
 }
 
 void RemoteOpponent::endOfLink()
