@@ -215,7 +215,8 @@ std::vector<Edge> chainTurn()
 
 // The player opens the chain and the computer's turn is under way: with the
 // worker, thought out and held there until let go, its decision chainTurn();
-// without, the original's, due at the timer's tick or, paced, past its first edge.
+// without, the original's, due at the timer's tick or, paced, past its first edge
+// (and maybe a beat's).
 void startChainTurn(Fixture& f, bool worker, bool paced)
 {
     f.setPosition(chainOfThree());
@@ -226,7 +227,7 @@ void startChainTurn(Fixture& f, bool worker, bool paced)
     }
     clickEdge(f.board, kOpensTheChain);
     if (paced)
-        QTRY_COMPARE(f.s().game.lastTurn(2).size(), size_t(1));
+        QTRY_VERIFY(!f.s().game.lastTurn(2).empty());
     else
         QVERIFY(f.computer->timer()->isActive());
 }
