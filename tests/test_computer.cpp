@@ -388,8 +388,9 @@ void TestComputer::computerTakesTheLastBoxes()
     QCOMPARE(f.t.app->random().next(), fresh.next());
 }
 
-// The computer's turn ends the round while "Выход в меню" asks: the round
-// ends once the player has answered, never under the question.
+// The computer's turn, due while "Выход в меню" asks, would end the round:
+// the turn and the round's end wait until the player has answered, never
+// run under the question.
 void TestComputer::roundEndsAfterAnOpenBox()
 {
     Fixture f;
@@ -399,8 +400,9 @@ void TestComputer::roundEndsAfterAnOpenBox()
     f.t.messages->whileOpen = [&](const AskedBox& box) {
         if (box.title != QStringLiteral("Выход в меню"))
             return;
+        const int owned = f.s().game.ownedBoxes();
         QTest::qWait(50);
-        endedUnderTheQuestion = f.s().game.ownedBoxes() != kBoxes || f.t.messages->count(kRoundOver) > 0;
+        endedUnderTheQuestion = f.s().game.ownedBoxes() != owned || f.t.messages->count(kRoundOver) > 0;
     };
     f.clickEdge(kBlockInside.front());
     // The computer's turn is due at the timer's next tick; the player asks to leave first.

@@ -47,8 +47,8 @@ Edge lastFree(const VGrid& v, const HGrid& h)
 }
 
 // A thought that holds its worker until it is let go or told to stop: the
-// long turn the tests look at the board through. Let go, it draws the last
-// free edge of the position it was given.
+// long turn the tests look at the board through. Let go, it draws its
+// decision, or the last free edge of the position it was given.
 class HeldThought {
 public:
     ~HeldThought()
@@ -67,11 +67,12 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             stopped += limits.cancel->load();
             --running_;
-            return std::vector<Edge>{lastFree(v, h)};
+            return decision.empty() ? std::vector<Edge>{lastFree(v, h)} : decision;
         };
     }
     bool idle() const { return running_ == 0; }
 
+    std::vector<Edge> decision;  // set before the worker starts
     std::atomic<bool> release{false};
     std::atomic<int> started{0};
     std::atomic<int> stopped{0};  // the workers that saw the flag to stop
@@ -191,6 +192,74 @@ private:
 };
 
 std::vector<Edge> prefix(const std::vector<Edge>& edges, size_t n) { return {edges.begin(), edges.begin() + n}; }
+
+// Boxes (3, 4), (3, 5) and (3, 6) with their tops and bottoms drawn; the
+// player's edge opens them at the left.
+const Edge kOpensTheChain = v(3, 3);
+pos::Grids chainOfThree()
+{
+    pos::Grids g = pos::empty();
+    pos::draw(g, {h(2, 4), h(2, 5), h(2, 6), h(3, 4), h(3, 5), h(3, 6)});
+    return g;
+}
+
+// The original computer's turn once the chain is open, from the fixture's seed:
+// the three edges that take it and one more.
+std::vector<Edge> chainTurn()
+{
+    pos::Grids g = chainOfThree();
+    pos::draw(g, {kOpensTheChain});
+    SeededUniform same(7);
+    return computerTurn(Level::Original, g.v, g.h, [&] { return same.next(); });
+}
+
+// The player opens the chain and the computer's turn is under way: with the
+// worker, thought out and held there until let go, its decision chainTurn();
+// without, the original's, due at the timer's tick or, paced, past its first edge
+// (and maybe a beat's).
+void startChainTurn(Fixture& f, bool worker, bool paced)
+{
+    f.setPosition(chainOfThree());
+    if (worker) {
+        f.held.decision = chainTurn();
+        f.handOverAndHold(kOpensTheChain);
+        return;
+    }
+    clickEdge(f.board, kOpensTheChain);
+    if (paced)
+        QTRY_VERIFY(!f.s().game.lastTurn(2).empty());
+    else
+        QVERIFY(f.computer->timer()->isActive());
+}
+
+// While a box is open, as a modal box does: lets the worker go, and waits
+// long enough for the timer's tick, the worker's decision and three beats.
+// Whether any of it reached the board is in drawnUnder.
+struct WhileOpen {
+    WhileOpen(Fixture& f, bool worker) : f_(f), worker_(worker)
+    {
+        f.t.messages->nestedLoops = true;
+        f.t.messages->whileOpen = [this](const AskedBox&) { run(); };
+    }
+    void run()
+    {
+        const VGrid openV = f_.s().game.VLine();
+        const HGrid openH = f_.s().game.HLine();
+        if (worker_) {
+            f_.held.release = true;
+            QTRY_VERIFY(f_.held.idle());
+        }
+        QTest::qWait(3 * PacedTurn::kBeatMs + 50);
+        drawnUnder = f_.s().game.VLine() != openV || f_.s().game.HLine() != openH;
+        pendingUnder = f_.computer->turnPending();
+    }
+    bool drawnUnder = true;
+    bool pendingUnder = false;
+
+private:
+    Fixture& f_;
+    bool worker_;
+};
 }  // namespace
 
 class TestTurn : public QObject {
@@ -203,6 +272,10 @@ private slots:
     void pacedTurnDrawsItsEdgesInOrder();
     void roundEndingInAPacedTurnShowsItsResultsAfterIt();
     void newGameInAPacedTurnDropsTheRest();
+    void turnWaitsBehindAnOpenBox_data();
+    void turnWaitsBehindAnOpenBox();
+    void newGameDropsTheTurnHeldBehindIt_data();
+    void newGameDropsTheTurnHeldBehindIt();
     void pacingIsOnByDefaultAndRemembered();
 };
 
@@ -311,11 +384,9 @@ void TestTurn::threadedTurnIsTheTurnOfTheWindowsThread()
 void TestTurn::pacedTurnDrawsItsEdgesInOrder()
 {
     Fixture f("original", true);
-    pos::Grids g = pos::empty();
-    pos::draw(g, {h(2, 4), h(2, 5), h(2, 6), h(3, 4), h(3, 5), h(3, 6)});
-    f.setPosition(g);
+    f.setPosition(chainOfThree());
     BeatWatch watch(f, v(9, 9));
-    clickEdge(f.board, v(3, 3));
+    clickEdge(f.board, kOpensTheChain);
     SeededUniform same(7);
     const std::vector<Edge> expected =
         computerTurn(Level::Original, f.s().game.VLine(), f.s().game.HLine(), [&] { return same.next(); });
@@ -361,11 +432,7 @@ void TestTurn::roundEndingInAPacedTurnShowsItsResultsAfterIt()
 void TestTurn::newGameInAPacedTurnDropsTheRest()
 {
     Fixture f("original", true);
-    pos::Grids g = pos::empty();
-    pos::draw(g, {h(2, 4), h(2, 5), h(2, 6), h(3, 4), h(3, 5), h(3, 6)});
-    f.setPosition(g);
-    clickEdge(f.board, v(3, 3));
-    QTRY_COMPARE(f.s().game.lastTurn(2).size(), size_t(1));
+    startChainTurn(f, false, true);
     f.t.messages->answers.push_back(MsgAnswer::Yes);
     action(f.board, "new1")->trigger();
     QVERIFY(!f.computer->turnPending());
@@ -377,6 +444,96 @@ void TestTurn::newGameInAPacedTurnDropsTheRest()
     clickEdge(f.board, v(6, 6));
     QVERIFY(f.s().game.isDrawn(v(6, 6)));
     f.waitForTheComputer();
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+}
+
+// A box opened over the board while the computer's turn is due, thought out
+// or being paced: nothing of the turn reaches the board while it is open,
+// whatever the timer, the worker and the beats do in its loop. Answered No,
+// the turn goes on where it stood: paced, a beat between its edges, each
+// beat finding the edges before it drawn and no more.
+void TestTurn::turnWaitsBehindAnOpenBox_data()
+{
+    QTest::addColumn<bool>("worker");  // the strong level's held worker, let go under the box
+    QTest::addColumn<bool>("paced");
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("title");
+    const QString newGame = QStringLiteral("Новая игра");
+    QTest::newRow("new game between paced edges") << false << true << QByteArray("new1") << newGame;
+    QTest::newRow("new game before the tick") << false << false << QByteArray("new1") << newGame;
+    QTest::newRow("new game, paced decision from the worker") << true << true << QByteArray("new1") << newGame;
+    QTest::newRow("new game, decision from the worker") << true << false << QByteArray("new1") << newGame;
+    QTest::newRow("quit between paced edges") << false << true << QByteArray("quit") << QStringLiteral("Выход");
+    QTest::newRow("leave, decision from the worker") << true << false << QByteArray("tomenu")
+                                                     << QStringLiteral("Выход в меню");
+}
+
+void TestTurn::turnWaitsBehindAnOpenBox()
+{
+    QFETCH(bool, worker);
+    QFETCH(bool, paced);
+    QFETCH(QByteArray, item);
+    QFETCH(QString, title);
+    Fixture f(worker ? "strong" : "original", paced);
+    BeatWatch watch(f, kOpensTheChain);  // drawn: no clicks
+    startChainTurn(f, worker, paced);
+    WhileOpen open(f, worker);
+    f.t.messages->answers.push_back(MsgAnswer::No);
+    action(f.board, item.constData())->trigger();
+    QCOMPARE(f.t.messages->asked.size(), size_t(1));
+    QCOMPARE(f.t.messages->asked.front().title, title);
+    QVERIFY(!open.drawnUnder);
+    QVERIFY(open.pendingUnder);
+
+    f.waitForTheComputer();
+    QVERIFY(f.board);
+    const std::vector<Edge> expected = chainTurn();
+    QCOMPARE(f.s().game.lastTurn(2), expected);
+    QCOMPARE(watch.beats.size(), paced ? expected.size() - 1 : size_t(0));
+    for (size_t i = 0; i < watch.beats.size(); ++i)
+        QCOMPARE(watch.beats[i].drawn, prefix(expected, i + 1));
+    QCOMPARE(f.s().game.BoxCount2(), int16_t(3));
+    QCOMPARE(f.s().game.CurPlayer(), uint8_t(1));
+    QVERIFY(f.pictureShown("Image2") && !f.pictureShown("Image1"));
+    QCOMPARE(brokenInvariant(f.s(), f.board), QString());
+}
+
+// "Новая" answered Yes drops a turn held behind it, as it drops one under
+// way: the decision that came meanwhile and the edges not yet drawn.
+void TestTurn::newGameDropsTheTurnHeldBehindIt_data()
+{
+    QTest::addColumn<bool>("worker");
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("between paced edges") << false << true;
+    QTest::newRow("decision from the worker") << true << false;
+}
+
+void TestTurn::newGameDropsTheTurnHeldBehindIt()
+{
+    QFETCH(bool, worker);
+    QFETCH(bool, paced);
+    Fixture f(worker ? "strong" : "original", paced);
+    startChainTurn(f, worker, paced);
+    WhileOpen open(f, worker);
+    f.t.messages->answers.push_back(MsgAnswer::Yes);
+    action(f.board, "new1")->trigger();
+    QVERIFY(!open.drawnUnder);
+    QVERIFY(!f.computer->turnPending());
+    QCOMPARE(f.s().game.CurPlayer(), uint8_t(1));
+    QVERIFY(f.pictureShown("Image2") && !f.pictureShown("Image1"));
+    QCOMPARE(f.held.stopped.load(), 0);  // the worker had decided
+    // Two beats later, still nothing of the dropped turn.
+    QTest::qWait(2 * PacedTurn::kBeatMs + 50);
+    QCOMPARE(f.s().game.VLine(), pos::empty().v);
+    QCOMPARE(f.s().game.HLine(), pos::empty().h);
+
+    f.t.messages->nestedLoops = false;
+    f.t.messages->whileOpen = nullptr;
+    f.held.decision.clear();
+    clickEdge(f.board, v(6, 6));
+    QVERIFY(f.s().game.isDrawn(v(6, 6)));
+    f.waitForTheComputer();
+    QCOMPARE(f.s().game.lastTurn(2).size(), size_t(1));
     QCOMPARE(brokenInvariant(f.s(), f.board), QString());
 }
 

@@ -128,6 +128,11 @@ void ComputerOpponent::Mozgi_Timer()
 
 void ComputerOpponent::playTurn(const std::vector<Edge>& edges)
 {
+    whenBoardFree([this, edges] { drawTurn(edges); });
+}
+
+void ComputerOpponent::drawTurn(const std::vector<Edge>& edges)
+{
     if (!pacing_ || edges.size() <= 1) {
         for (const Edge& e : edges)
             seat_->play(2, e);
@@ -135,7 +140,23 @@ void ComputerOpponent::playTurn(const std::vector<Edge>& edges)
         return;
     }
     Mozgi->stop();
-    paced_->start(edges, [this](const Edge& e) { seat_->play(2, e); }, [this] { endTurn(); });
+    paced_->start(
+        edges, [this](std::function<void()> next) { whenBoardFree(std::move(next)); },
+        [this](const Edge& e) { seat_->play(2, e); }, [this] { endTurn(); });
+}
+
+void ComputerOpponent::whenBoardFree(std::function<void()> step)
+{
+    if (!seat_->busy()) {
+        step();
+        return;
+    }
+    // Its ticks meanwhile would only find the turn running.
+    Mozgi->stop();
+    seat_->whenFree([this, drops = drops_, step = std::move(step)] {
+        if (drops == drops_)
+            step();
+    });
 }
 
 void ComputerOpponent::endTurn()
@@ -153,6 +174,7 @@ void ComputerOpponent::dropTurn()
     paced_->drop();
     Mozgi->stop();
     turnRunning_ = false;
+    ++drops_;
 }
 
 void ComputerOpponent::boardReset()

@@ -3,8 +3,11 @@
 // the timer Mozgi; its tick decides the computer's whole turn at the chosen
 // level, the edges are drawn through the board and the turn is given back.
 // The original computer decides within the tick; the later levels think on
-// a worker thread while the board stays live.
+// a worker thread while the board stays live. As the seat asks, nothing of
+// the turn is drawn while a box is open over the board: a decision that
+// comes meanwhile, and a paced turn's next edge, wait for the last box to close.
 
+#include <functional>
 #include <vector>
 
 #include "board/Opponent.h"
@@ -49,7 +52,12 @@ private:
     // "Ход компьютера по шагам" in "Вид": the turn's edges drawn a beat apart; on
     // by default, remembered, from the next turn on.
     void addPacingItem();
+    // The decided edges, once no box is open over the board.
     void playTurn(const std::vector<Edge>& edges);
+    void drawTurn(const std::vector<Edge>& edges);
+    // Runs a step of the turn now, or once the last box open over the board
+    // has closed; a step of a turn dropped meanwhile never runs.
+    void whenBoardFree(std::function<void()> step);
     // Step 5 on: the round's end, the timer off, the turn back to the human.
     void endTurn();
     void dropTurn();
@@ -62,6 +70,8 @@ private:
     // From the tick until the turn is given back; a tick meanwhile (one that
     // comes while a turn waits in its round-end message) starts no second turn.
     bool turnRunning_ = false;
+    // Turns dropped so far: a step held for a turn since dropped finds the count moved on.
+    unsigned drops_ = 0;
     bool pacing_ = true;
     TurnLimits limits_ = TurnLimits::game();
     Level level_ = Level::Original;

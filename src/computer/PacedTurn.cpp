@@ -10,17 +10,29 @@ PacedTurn::PacedTurn(QObject* parent) : QObject(parent), beat_(new QTimer(this))
 {
     beat_->setObjectName(QStringLiteral("pace"));
     beat_->setInterval(kBeatMs);
-    connect(beat_, &QTimer::timeout, this, &PacedTurn::drawNext);
+    connect(beat_, &QTimer::timeout, this, &PacedTurn::beat);
 }
 
-void PacedTurn::start(std::vector<Edge> edges, std::function<void(const Edge&)> draw, std::function<void()> done)
+void PacedTurn::start(std::vector<Edge> edges, Gate gate, std::function<void(const Edge&)> draw,
+                      std::function<void()> done)
 {
     edges_ = std::move(edges);
     next_ = 0;
+    gate_ = std::move(gate);
     draw_ = std::move(draw);
     done_ = std::move(done);
     beat_->start();
     drawNext();
+}
+
+void PacedTurn::beat()
+{
+    // No beat while the edge waits at the gate.
+    beat_->stop();
+    gate_([this] {
+        beat_->start();
+        drawNext();
+    });
 }
 
 void PacedTurn::drawNext()
