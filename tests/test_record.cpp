@@ -10,6 +10,7 @@
 #include "record/SavedGame.h"
 #include "record/TakeBack.h"
 #include "support/BrokenGames.h"
+#include "support/LongGames.h"
 
 using namespace tromel;
 
@@ -63,6 +64,8 @@ private slots:
     void roundsAreKeptAndTakingBackStaysWithinTheRound();
     void savedGameText();
     void savedGameReadBackIsTheSameGame();
+    void aByteOrderMarkIsPassedOver();
+    void aThousandRoundsReadBack();
     void brokenSavedGamesAreRefused_data();
     void brokenSavedGamesAreRefused();
 };
@@ -250,6 +253,28 @@ void TestRecord::savedGameReadBackIsTheSameGame()
     QCOMPARE(next.game.finishedRounds().size(), std::size_t(1));
     QVERIFY(next.game.round().moves.empty() && next.game.ownedBoxes() == 0);
     QCOMPARE(next.game.Wins1() + next.game.Wins2(), ended.Wins1() + ended.Wins2());
+}
+
+void TestRecord::aByteOrderMarkIsPassedOver()
+{
+    const std::string text = "tromel-game 1\nmode two-players\nwon 0 0\nround\n$V33$P\n";
+    const SavedGameRead plain = readSavedGame(text);
+    const SavedGameRead marked = readSavedGame("\xEF\xBB\xBF" + text);
+    QCOMPARE(int(marked.fault), int(ReadFault::None));
+    QVERIFY(marked.history == plain.history);
+    // Only before the first line, and only once.
+    QCOMPARE(int(readSavedGame("\xEF\xBB\xBF\xEF\xBB\xBF" + text).fault), int(ReadFault::NotOurs));
+}
+
+void TestRecord::aThousandRoundsReadBack()
+{
+    const GameHistory history = test::longGame(1000, 3);
+    const std::string text = writeSavedGame(history);
+    QVERIFY(text.size() > (std::size_t(1) << 20));
+    const SavedGameRead read = readSavedGame(text);
+    QCOMPARE(int(read.fault), int(ReadFault::None));
+    QVERIFY(read.history == history);
+    QCOMPARE(int(read.game.finishedRounds().size()), 1000);
 }
 
 void TestRecord::brokenSavedGamesAreRefused_data()

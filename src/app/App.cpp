@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,6 +24,7 @@
 #include "platform/Help.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/Settings.h"
 #include "platform/SharedPaletteStyle.h"
 #include "record/RecordMenu.h"
@@ -33,6 +36,9 @@
 namespace tromel {
 
 namespace {
+// Which saved game was opened or refused: for whoever starts the program to see, off by default.
+Q_LOGGING_CATEGORY(savedGames, "tromel.savedgames", QtWarningMsg)
+
 // Keeps a dialog above its board without making it a child, which the
 // board's disabling would reach.
 void keepAbove(QWidget* dialog, QWidget* owner)
@@ -259,22 +265,27 @@ void App::closeLinkWindows()
             w->closeWindow();
 }
 
-bool App::openSavedGame(const QString& path, QWidget* parent)
+bool App::openSavedGame(const QByteArray& nativePath, QWidget* parent)
 {
-    const SavedGameFile file = readSavedGameFile(path);
+    const SavedGameFile file = readSavedGameFile(nativePath);
     if (!file.error.isEmpty()) {
+        qCInfo(savedGames).noquote() << "refused:" << file.error;
         messages_->error(parent, file.error);
         return false;
     }
     // The board that asked is replaced once its handler has returned.
-    QTimer::singleShot(0, this, [this, read = file.read] {
+    QTimer::singleShot(0, this, [this, read = file.read, name = displayName(nativePath)] {
         openMode(read.history.mode);
         closeMenu();
-        if (boardOfMode() && record_)
+        if (boardOfMode() && record_) {
             record_->take(read);
+            qCInfo(savedGames).noquote() << "opened:" << name;
+        }
     });
     return true;
 }
+
+bool App::openSavedGame(const QString& path, QWidget* parent) { return openSavedGame(QFile::encodeName(path), parent); }
 
 void App::endProgram()
 {

@@ -73,9 +73,11 @@ public:
     ReviewWindow* review() const;
     HelpWindow* helpWindow() const;
 
-    // A saved game: refused with an "Error" box over parent, the board left
-    // as it was; or opened on a board of its mode, in its last position,
-    // once the window that asked has returned.
+    // A saved game, by the name the system gives it: refused with an "Error"
+    // box over parent, the board left as it was; or opened on a board of its
+    // mode, in its last position, once the window that asked has returned.
+    // Both are logged as info of the category "tromel.savedgames".
+    bool openSavedGame(const QByteArray& nativePath, QWidget* parent);
     bool openSavedGame(const QString& path, QWidget* parent);
 
     // "Выход": every window goes at once, without its closing question.

@@ -1,9 +1,12 @@
+#include <cstdio>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/Mode1.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
@@ -11,7 +14,25 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Read before Qt would see it, and answered without a window where it asks for none.
+    const tromel::CommandLine line = tromel::parseCommandLine(argc, argv);
+    switch (line.action) {
+    case tromel::CommandLine::Action::Help:
+        std::fputs(tromel::usageText().c_str(), stdout);
+        return 0;
+    case tromel::CommandLine::Action::Version:
+        std::fputs(tromel::versionLine().c_str(), stdout);
+        return 0;
+    case tromel::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "tromel: %s\n%s", line.refusal.c_str(), tromel::usageText().c_str());
+        return 2;
+    case tromel::CommandLine::Action::Run:
+        break;
+    }
+
+    // The program's name alone: what followed it is ours, and read above.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("tromel"));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TROMEL_APP_ID));
@@ -27,9 +48,14 @@ int main(int argc, char* argv[])
                     [] { QCoreApplication::exit(0); });
     app.showMenu();
     // "tromel FILE": the saved game opened at start, as a file manager asks.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        app.openSavedGame(arguments.at(1), app.menu());
+    if (line.file) {
+#ifdef Q_OS_WIN
+        // Given in the ANSI code page; the file functions take names in UTF-8.
+        app.openSavedGame(QString::fromLocal8Bit(line.file->c_str()), app.menu());
+#else
+        app.openSavedGame(QByteArray::fromStdString(*line.file), app.menu());
+#endif
+    }
     // For the windows without an icon of their own, set once the menu is up:
     // a window made while the application has an icon hands it to the window
     // system twice, its own and the application's.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
@@ -161,7 +162,7 @@ void RecordMenu::save_Click()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + kSavedGameSuffix;
     const Level level = computer() ? computer()->level() : Level::Original;
-    const QString error = writeSavedGameFile(path, historyOf(s.game, s.GameMode, level));
+    const QString error = writeSavedGameFile(QFile::encodeName(path), historyOf(s.game, s.GameMode, level));
     if (!error.isEmpty())
         messages_.error(&board_, error);
 }

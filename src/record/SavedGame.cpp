@@ -308,6 +308,9 @@ SavedGameRead readSavedGame(std::string_view text)
         tooLarge.fault = ReadFault::TooLarge;
         return tooLarge;
     }
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     return Reader(text).read();
 }
 

@@ -10,7 +10,9 @@
 //
 // Every round but the last is played to its end; the rounds won are those
 // the finished rounds give. Reading checks all of it before anything is
-// taken: the position is built by playing each move through the game.
+// taken: the position is built by playing each move through the game. A
+// UTF-8 byte-order mark before the first line, which some editors write, is
+// passed over.
 
 #include <cstddef>
 #include <optional>
@@ -22,7 +24,10 @@
 namespace tromel {
 
 constexpr int kSavedGameVersion = 1;
-constexpr std::size_t kMaxSavedGameBytes = std::size_t(1) << 20;
+// Some 2,400 rounds even at the longest a round is written (1.7 KB; 1.4 KB as
+// rounds are usually played), read in well under a second; the program
+// writes no longer game.
+constexpr std::size_t kMaxSavedGameBytes = std::size_t(4) << 20;
 constexpr std::size_t kMaxSavedGameLine = 1024;  // a whole turn of 241 edges fits
 
 std::string writeSavedGame(const GameHistory& history);

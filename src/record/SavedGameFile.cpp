@@ -1,8 +1,6 @@
 #include "record/SavedGameFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/RegularFile.h"
 
 namespace tromel {
 
@@ -17,7 +15,7 @@ QString what(const SavedGameRead& read)
     case ReadFault::None:
         break;
     case ReadFault::TooLarge:
-        return QStringLiteral("файл больше 1 МиБ, партия не может быть такой длинной");
+        return QStringLiteral("файл больше %1 МиБ, партия не может быть такой длинной").arg(kMaxSavedGameBytes >> 20);
     case ReadFault::LineTooLong:
         return QStringLiteral("строка длиннее %1 знаков").arg(kMaxSavedGameLine);
     case ReadFault::NotOurs:
@@ -45,40 +43,41 @@ QString what(const SavedGameRead& read)
     }
     return {};
 }
-}  // namespace
 
-QString faultText(const QString& path, const SavedGameRead& read)
+QString faultText(const QString& name, const SavedGameRead& read)
 {
-    const QString name = QFileInfo(path).fileName();
     if (read.line == 0)
         return QStringLiteral("Партия «%1» не открыта: %2.").arg(name, what(read));
     return QStringLiteral("Партия «%1» не открыта, строка %2: %3.").arg(name).arg(read.line).arg(what(read));
 }
+}  // namespace
 
-SavedGameFile readSavedGameFile(const QString& path)
+SavedGameFile readSavedGameFile(const QByteArray& nativePath)
 {
     SavedGameFile out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("Партия «%1» не открыта: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    const FileRead file = readRegularFile(nativePath, qint64(kMaxSavedGameBytes));
+    if (!file.error.isEmpty()) {
+        out.error = QStringLiteral("Партия «%1» не открыта: %2.").arg(displayName(nativePath), file.error);
         return out;
     }
-    // One byte past the bound is enough to know the file is too large.
-    const QByteArray bytes = file.read(qint64(kMaxSavedGameBytes) + 1);
-    out.read = readSavedGame(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    out.read = readSavedGame(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     if (out.read.fault != ReadFault::None)
-        out.error = faultText(path, out.read);
+        out.error = faultText(displayName(nativePath), out.read);
     return out;
 }
 
-QString writeSavedGameFile(const QString& path, const GameHistory& history)
+QString writeSavedGameFile(const QByteArray& nativePath, const GameHistory& history)
 {
-    // Written beside and put in place at once: a failure leaves any earlier file whole.
-    QSaveFile file(path);
     const std::string text = writeSavedGame(history);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit())
-        return QStringLiteral("Партия не сохранена в «%1»: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    const QString name = displayName(nativePath);
+    // Opening refuses it: saved, the game would be lost all the same.
+    if (text.size() > kMaxSavedGameBytes)
+        return QStringLiteral("Партия не сохранена в «%1»: её запись длиннее %2 МиБ, а такую не открыть.")
+            .arg(name)
+            .arg(kMaxSavedGameBytes >> 20);
+    const QString error = replaceRegularFile(nativePath, QByteArray::fromStdString(text));
+    if (!error.isEmpty())
+        return QStringLiteral("Партия не сохранена в «%1»: %2.").arg(name, error);
     return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Saved games as files: read whole and checked before anything is taken, or
-// written at once; what went wrong said in Russian, with the line it lies on.
+// Saved games as files, by the name the system gives them: read whole and
+// checked before anything is taken, or written whole in the earlier file's
+// place; what went wrong said in Russian, with the line it lies on.
 
+#include <QByteArray>
 #include <QString>
 
 #include "record/SavedGame.h"
@@ -17,11 +19,9 @@ struct SavedGameFile {
     QString error;  // empty when the game was read
 };
 
-SavedGameFile readSavedGameFile(const QString& path);
-// The empty string on success, otherwise the failure's description.
-QString writeSavedGameFile(const QString& path, const GameHistory& history);
-
-// What is wrong with a saved game, for its "Error" box.
-QString faultText(const QString& path, const SavedGameRead& read);
+SavedGameFile readSavedGameFile(const QByteArray& nativePath);
+// The empty string on success, otherwise the failure's description. A game
+// too long for reading back is not written.
+QString writeSavedGameFile(const QByteArray& nativePath, const GameHistory& history);
 
 }  // namespace tromel

@@ -45,7 +45,7 @@ std::vector<BrokenGame> brokenGames()
         {"rounds won not played", "tromel-game 1\nmode two-players\nwon 1 0\nround\n$V33$P\n", ReadFault::WinsDiffer, 3},
         {"rounds won not counted", kHead + "round\n" + finishedRoundLines(5), ReadFault::WinsDiffer, 3},
         {"line too long", kHead + "round\n" + std::string(kMaxSavedGameLine + 1, ' ') + "\n", ReadFault::LineTooLong, 5},
-        {"over 1 MiB", kHead + "round\n" + std::string(kMaxSavedGameBytes, '\n'), ReadFault::TooLarge, 0},
+        {"over the largest size", kHead + "round\n" + std::string(kMaxSavedGameBytes, '\n'), ReadFault::TooLarge, 0},
     };
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line, read from the bytes it was given: "tromel
+// [FILE]", "--help", "--version", and "--" before a name that begins with "-".
+// Qt's own options are not taken: its reading of them would swallow file
+// names such as "-reverse", and it decodes names that are no UTF-8 beyond repair.
+
+#include <optional>
+#include <string>
+
+namespace tromel {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    std::optional<std::string> file;  // Run: the saved game to open, its name as given
+    std::string refusal;              // Refuse: what is wrong, in one line
+};
+
+CommandLine parseCommandLine(int argc, const char* const argv[]);
+
+// The text of "--help", and the line of "--version".
+std::string usageText();
+std::string versionLine();
+
+}  // namespace tromel
