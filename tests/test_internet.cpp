@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,8 +145,9 @@ struct Side {
 
 // A program waiting under a code and another that came with it.
 struct Met {
-    Met(const Broker& broker, bool tls) : a(tls ? broker.tlsServer() : broker.plainServer(), tls),
-                                          b(tls ? broker.tlsServer() : broker.plainServer(), tls)
+    Met(const Broker& broker, bool tls, const MeetingTimes& times = shortTimes())
+        : a(tls ? broker.tlsServer() : broker.plainServer(), tls, {}, times),
+          b(tls ? broker.tlsServer() : broker.plainServer(), tls, {}, times)
     {
         code = a.waitForCode();
         if (code.isEmpty())
@@ -250,6 +253,8 @@ private slots:
     void brokerGoneMidGame_data();
     void brokerGoneMidGame();
     void silentPeerEndsTheLink();
+    void refusedMoveEndsTheGame();
+    void fullQueueEndsTheConnection();
     void sealedFloodStaysBounded();
     void failuresReadRussian_data();
     void failuresReadRussian();
@@ -487,6 +492,84 @@ void TestInternet::silentPeerEndsTheLink()
     QVERIFY(a.board() && a.t.messages->asked.empty());
     QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!a.board(), kWait);
+}
+
+// The broker refuses what the players publish from the middle of a game on,
+// though it keeps them connected: the move it refused ends the game of the
+// side that made it with "Соединение закрыто!", at once, not a minute later
+// when the silence would.
+void TestInternet::refusedMoveEndsTheGame()
+{
+    Broker broker;
+    QVERIFY2(broker.running(), qPrintable(broker.error()));
+    MeetingTimes patient = shortTimes();
+    patient.silenceMs = 60000;
+    Met m(broker, false, patient);
+    QVERIFY(m.met);
+    clickLine1(m.b.board(), line1Index(2, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(m.a.s().game.CurPlayer(), uint8_t(1), kWait);
+    QVERIFY(broker.refusePublishing());
+
+    clickLine1(m.a.board(), line1Index(3, 3));
+    QCOMPARE(m.a.s().game.VLine()[3][3], kDrawn);
+    QTRY_COMPARE_WITH_TIMEOUT(m.a.t.messages->count(kLinkClosed), 1, kWait);
+    QCOMPARE(m.a.t.messages->asked.back().title, QStringLiteral("Внимание!"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m.a.board() && !m.a.tcp(), kWait);
+    QVERIFY(m.a.t.app->menu()->isVisible());
+    QCOMPARE(m.b.s().game.VLine()[3][3], kFree);
+}
+
+// A receiver that does not return (a box's nested loop in its handler) while
+// more messages come than the client holds for it: what it held arrives in
+// order, and then the connection ends; what came after is not lost unnoticed.
+void TestInternet::fullQueueEndsTheConnection()
+{
+    const MeetingServer server = serverOf(broker_->plainServer(), false);
+    const std::string topic = "tromel/full-queue";
+    MqttClient receiver, tap, sender;
+    for (MqttClient* client : {&receiver, &tap}) {
+        QSignalSpy subscribed(client, &MqttClient::subscribed);
+        connect(client, &MqttClient::connected, [client, topic] { client->subscribe(topic); });
+        client->open(server, 30);
+        QVERIFY(subscribed.wait(kWait));
+    }
+    QSignalSpy senderUp(&sender, &MqttClient::connected);
+    sender.open(server, 30);
+    QVERIFY(senderUp.wait(kWait));
+
+    const int total = 3 * static_cast<int>(MqttClient::kMaxQueued);
+    int tapped = 0;
+    connect(&tap, &MqttClient::message, [&](const std::string&, const Bytes&) { ++tapped; });
+    QSignalSpy lost(&receiver, &MqttClient::lost);
+    std::vector<int> got;
+    connect(&receiver, &MqttClient::message, [&](const std::string&, const Bytes& payload) {
+        got.push_back(std::stoi(std::string(payload.begin(), payload.end())));
+        if (got.size() != 1)
+            return;
+        // A nested loop as a box's exec() runs, until the broker has passed
+        // everything on and a moment more, for the receiver to read it too.
+        QEventLoop box;
+        QElapsedTimer allTapped;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (tapped == total && !allTapped.isValid())
+                allTapped.start();
+            if (allTapped.isValid() && allTapped.elapsed() > 300)
+                box.quit();
+        });
+        look.start(10);
+        QTimer::singleShot(4 * kWait, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    for (int i = 0; i < total; ++i) {
+        const std::string number = std::to_string(i);
+        sender.publish(topic, Bytes(number.begin(), number.end()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, kWait);
+    QCOMPARE(tapped, total);
+    QVERIFY2(got.size() > MqttClient::kMaxQueued && got.size() < std::size_t(total), qPrintable(QString::number(got.size())));
+    for (std::size_t i = 0; i < got.size(); ++i)
+        QCOMPARE(got[i], int(i));
 }
 
 // The other side, with the code, floods the game with sealed moves and noise:

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPointer>
@@ -250,6 +251,7 @@ private slots:
     void closePortAndCancel();
     void deviceGone_data();
     void deviceGone();
+    void stalledLineEndsTheGame();
     void failuresOfOurOwnReadRussian_data();
     void failuresOfOurOwnReadRussian();
     void roundTwoMoveWhileRoundEndIsOpen();
@@ -602,6 +604,35 @@ void TestModem::deviceGone()
     QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
     QCOMPARE(side.s().LinkClosed, kTrue);
     QCOMPARE(side.s().ModemOnline, kFalse);
+}
+
+// The line takes nothing more of what this side writes (the modem holds it
+// back, as a device that has hung does): once what waits for the line fills
+// the port's output buffer, the player's move is refused, and the game ends
+// with "Соединение закрыто!" as when the carrier is lost.
+void TestModem::stalledLineEndsTheGame()
+{
+    Side side;
+    QVERIFY(side.connect(true));
+    const int held = ::open(qPrintable(side.modem.path()), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(held >= 0);
+    QCOMPARE(::tcflow(held, TCOOFF), 0);
+    // What else waits for the line, until the port takes no more of it.
+    const QByteArray waiting(256, '#');
+    for (int sent = 0; sent < (1 << 20) && side.comm()->Output(waiting).isEmpty(); sent += waiting.size())
+        QCoreApplication::processEvents();
+
+    clickLine1(side.board(), line1Index(9, 9));
+    QCOMPARE(side.s().game.VLine()[9][9], kDrawn);
+    QTRY_COMPARE_WITH_TIMEOUT(side.t.messages->count(kLinkClosed), 1, kWait);
+    QCOMPARE(side.t.messages->asked.back().title, QStringLiteral("Внимание!"));
+    QCOMPARE(side.t.messages->asked.back().icon, MsgIcon::Critical);
+    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
+    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
+    QCOMPARE(side.s().LinkClosed, kTrue);
+    QCOMPARE(side.s().ModemOnline, kFalse);
+    ::close(held);
+    QVERIFY(side.modem.portClosed());
 }
 
 void TestModem::failuresOfOurOwnReadRussian_data()

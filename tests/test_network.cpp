@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -128,6 +129,35 @@ struct PeerOfOurOwn {
     bool linked = false;
 };
 
+// A program waiting for the other machine, and in its place a bare socket of
+// the test's own that never reads and never closes until it goes: unlike a
+// QTcpSocket, it does not hang up when the program shuts its sending half.
+struct BarePeer {
+    BarePeer() : port(freePort())
+    {
+        qputenv("TROMEL_PORT", QByteArray::number(port));
+        a = std::make_unique<Side>();
+        a->wait();
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        linked = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+                 QTest::qWaitFor([&] { return a->board() != nullptr; }, kWait);
+    }
+    ~BarePeer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool send(const QByteArray& bytes) const { return ::write(fd, bytes.constData(), bytes.size()) == bytes.size(); }
+    quint16 port;
+    std::unique_ptr<Side> a;
+    int fd = -1;
+    bool linked = false;
+};
+
 // The peer ends the link: an orderly close, or a reset that drops what is unsent.
 void endLink(QTcpSocket& peer, bool reset)
 {
@@ -152,6 +182,8 @@ private slots:
     void linkEndWhileATextIsOpen();
     void bothLeaveAtOnce_data();
     void bothLeaveAtOnce();
+    void failedSendEndsTheLink_data();
+    void failedSendEndsTheLink();
     void roundEndsAfterTheBox_data();
     void roundEndsAfterTheBox();
     void aboutBoxKeepsAFinishedBoardDisabled();
@@ -367,6 +399,52 @@ void TestNetwork::bothLeaveAtOnce()
     QVERIFY(menu && menu->isVisible() && a.t.app->menu() == menu);
     QCOMPARE(a.t.messages->count(kLinkClosed), 0);
     QCOMPARE(a.t.programEnds, 0);
+    QVERIFY(portIsFree(f.port));
+}
+
+void TestNetwork::failedSendEndsTheLink_data()
+{
+    QTest::addColumn<bool>("boxOpen");
+    QTest::newRow("found at once") << false;
+    QTest::newRow("found while a box is open") << true;
+}
+
+// The network refuses what this side writes (its sending half is shut): the
+// player's move cannot go out, and the game ends with "Соединение закрыто!"
+// as when the other side closes, once no box is open.
+void TestNetwork::failedSendEndsTheLink()
+{
+    QFETCH(bool, boxOpen);
+    BarePeer f;
+    QVERIFY(f.linked);
+    Side& a = *f.a;
+    QVERIFY(f.send(QByteArray::fromStdString(net::encodeMove({EdgeKind::Vertical, 3, 3})) + "$P"));
+    QTRY_COMPARE_WITH_TIMEOUT(a.s().game.CurPlayer(), uint8_t(1), kWait);
+    auto* socket = a.board()->findChild<QTcpSocket*>();
+    QVERIFY(socket);
+    QCOMPARE(::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR), 0);
+
+    bool stayedWhileOpen = false;
+    a.t.messages->nestedLoops = true;
+    a.t.messages->whileOpen = [&](const AskedBox& box) {
+        if (box.title != kToMenu)
+            return;
+        QTest::qWait(300);
+        stayedWhileOpen = a.board() && a.board()->isVisible() && a.t.messages->count(kLinkClosed) == 0;
+    };
+    clickLine1(a.board(), line1Index(9, 9));
+    QCOMPARE(a.s().game.VLine()[9][9], kDrawn);
+    if (boxOpen) {
+        a.t.messages->answers.push_back(MsgAnswer::No);
+        triggerToMenu(a.board());
+        QVERIFY(stayedWhileOpen);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
+    QCOMPARE(a.t.messages->asked.back().title, QStringLiteral("Внимание!"));
+    QCOMPARE(a.t.messages->asked.back().icon, MsgIcon::Critical);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.board() && !a.tcp(), kWait);
+    QVERIFY(a.t.app->menu() && a.t.app->menu()->isVisible());
+    QCOMPARE(a.s().LinkClosed, kTrue);
     QVERIFY(portIsFree(f.port));
 }
 

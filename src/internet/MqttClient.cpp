@@ -18,7 +18,6 @@ namespace {
 constexpr int kQos = 1;  // the broker keeps each message until this client has it
 constexpr int kMiscIntervalMs = 1000;
 constexpr int kFarewellMs = 200;
-constexpr std::size_t kMaxQueued = 1024;
 
 void initLibrary()
 {
@@ -117,6 +116,7 @@ void MqttClient::open(const MeetingServer& server, int keepAliveSeconds)
         mosquitto_int_option(m, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
     mosquitto_connect_v5_callback_set(m, &MqttClient::onConnect);
     mosquitto_subscribe_callback_set(m, &MqttClient::onSubscribe);
+    mosquitto_publish_v5_callback_set(m, &MqttClient::onPublish);
     mosquitto_message_callback_set(m, &MqttClient::onMessage);
     mosquitto_disconnect_callback_set(m, &MqttClient::onDisconnect);
 
@@ -283,6 +283,12 @@ void MqttClient::dispatch()
         case Event::Message:
             emit message(e.topic, e.payload);
             break;
+        case Event::PublishRefused:
+            fail(QStringLiteral("Сервер встреч %1 не принял сообщение.").arg(server_.shown()));
+            break;
+        case Event::Overflowed:
+            fail(QStringLiteral("Программа не успевала принимать сообщения сервера встреч %1.").arg(server_.shown()));
+            break;
         case Event::Disconnected:
             fail(describe(e.code));
             break;
@@ -327,14 +333,28 @@ void MqttClient::onSubscribe(mosquitto*, void* self, int, int count, const int* 
     client->events_.push_back({refused ? Event::Refused : Event::Subscribed, 0, {}, {}});
 }
 
+void MqttClient::onPublish(mosquitto*, void* self, int, int reasonCode, const mosquitto_property*)
+{
+    auto* client = static_cast<MqttClient*>(self);
+    // What the broker would not pass on is a message the other side never gets.
+    if (client && reasonCode >= MQTT_RC_UNSPECIFIED)
+        client->events_.push_back({Event::PublishRefused, reasonCode, {}, {}});
+}
+
 void MqttClient::onMessage(mosquitto*, void* self, const mosquitto_message* message)
 {
     auto* client = static_cast<MqttClient*>(self);
-    // A broker that ignored our limit gets its oversized message dropped unread; so does what
-    // comes while the queue is full, which only a receiver that never returns lets happen.
-    if (!client || message->payloadlen < 0 || message->payloadlen > kMaxPayload || !message->topic
-        || client->events_.size() >= kMaxQueued)
+    // A broker that ignored our limit gets its oversized message dropped unread.
+    if (!client || client->overflowed_ || message->payloadlen < 0 || message->payloadlen > kMaxPayload
+        || !message->topic)
         return;
+    // Only a receiver that has not returned lets the queue fill: what it holds
+    // goes on, and then the connection ends, before any message is missed.
+    if (client->events_.size() >= kMaxQueued) {
+        client->overflowed_ = true;
+        client->events_.push_back({Event::Overflowed, 0, {}, {}});
+        return;
+    }
     const auto* bytes = static_cast<const uint8_t*>(message->payload);
     client->events_.push_back({Event::Message, 0, message->topic, Bytes(bytes, bytes + message->payloadlen)});
 }

@@ -9,7 +9,9 @@
 // What the library reports inside its calls is queued and handed on after
 // they return, so that a receiver may end the client from its handler. The
 // broker is told the largest packet this client takes (MQTT 5's Maximum
-// Packet Size), and what is larger still is dropped unread.
+// Packet Size), and what is larger still is dropped unread. Nothing else is
+// lost unnoticed: a message the broker refuses, or one that finds the queue
+// full (a receiver that has not returned), ends the connection.
 
 #include <deque>
 #include <memory>
@@ -43,6 +45,8 @@ class MqttClient : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxPayload = 4096;
+    // Messages the library has handed over and the receiver has not taken yet, at most.
+    static constexpr std::size_t kMaxQueued = 1024;
 
     explicit MqttClient(QObject* parent = nullptr);
     ~MqttClient() override;
@@ -71,7 +75,7 @@ signals:
 private:
     struct Handle;
     struct Event {
-        enum Kind { Connected, Refused, Subscribed, Message, Disconnected } kind;
+        enum Kind { Connected, Refused, Subscribed, Message, PublishRefused, Overflowed, Disconnected } kind;
         int code = 0;
         std::string topic;
         Bytes payload;
@@ -88,6 +92,7 @@ private:
 
     static void onConnect(mosquitto*, void* self, int rc, int flags, const mqtt5__property*);
     static void onSubscribe(mosquitto*, void* self, int mid, int count, const int* granted);
+    static void onPublish(mosquitto*, void* self, int mid, int reasonCode, const mqtt5__property*);
     static void onMessage(mosquitto*, void* self, const mosquitto_message* message);
     static void onDisconnect(mosquitto*, void* self, int rc);
 
@@ -98,6 +103,7 @@ private:
     QTimer misc_;
     std::deque<Event> events_;
     bool dispatching_ = false;
+    bool overflowed_ = false;  // what comes after is not queued: the end is
     bool connected_ = false;
     bool reading_ = true;
     bool ended_ = false;

@@ -35,7 +35,8 @@ void ReadPump::pump()
     // The delivery under way pumps again when it returns.
     if (delivering_ || !device_)
         return;
-    const QByteArray delivery = device_->read(kDelivery);
+    // A device closed by its own failure has nothing left to read.
+    const QByteArray delivery = device_->isOpen() ? device_->read(kDelivery) : QByteArray();
     if (!delivery.isEmpty()) {
         const QPointer<ReadPump> alive(this);
         delivering_ = true;

@@ -6,8 +6,9 @@ namespace tromel {
 
 CommRead readCommEvent(MSComm& comm, ModemAnswers& answers)
 {
-    if (comm.CommEvent() == MSComm::comEventDCB && !comm.PortOpen())
-        return {CommRead::Kind::DeviceGone, {}, {}};
+    const bool lineEvent = comm.CommEvent() == MSComm::comEventDCB || comm.CommEvent() == MSComm::comEventTxFull;
+    if (lineEvent && !comm.PortOpen())
+        return {CommRead::Kind::LineLost, {}, {}};
     if (comm.CommEvent() != MSComm::comEvReceive)
         return {};
     CommRead read{CommRead::Kind::Text, comm.Input(), {}};

@@ -1,7 +1,8 @@
 #pragma once
 // The comm component's event as the modem window and the modem link read it:
-// the serial device gone, text read with the modem's answers found in it, or
-// a line event or error, which changes nothing.
+// the line lost (the serial device gone, or a write the line failed), text
+// read with the modem's answers found in it, or a line event or error, which
+// changes nothing.
 
 #include <QByteArray>
 
@@ -12,7 +13,7 @@ namespace tromel {
 class MSComm;
 
 struct CommRead {
-    enum class Kind { Nothing, DeviceGone, Text };
+    enum class Kind { Nothing, LineLost, Text };
     Kind kind = Kind::Nothing;
     QByteArray text;
     ModemAnswer answer;

@@ -16,7 +16,7 @@ MSComm::MSComm(QObject* parent) : QObject(parent), openFailure_(kClosed)
 {
     port_.setReadBufferSize(ReadPump::kDelivery);
     connect(&pump_, &ReadPump::received, this, &MSComm::received);
-    connect(&pump_, &ReadPump::ended, this, &MSComm::deviceGone);
+    connect(&pump_, &ReadPump::ended, this, &MSComm::portLost);
     connect(&port_, &QSerialPort::errorOccurred, this, &MSComm::lineError);
 }
 
@@ -58,6 +58,7 @@ QString MSComm::setPortOpen(bool open)
                         port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
                         port_.setStopBits(QSerialPort::OneStop) && port_.setFlowControl(QSerialPort::NoFlowControl);
     if (opened) {
+        lostWhy_.clear();
         pump_.attach(&port_);
         return {};
     }
@@ -71,6 +72,10 @@ QString MSComm::Output(const QByteArray& text)
 {
     if (!port_.isOpen())
         return openFailure_;
+    if (!lostWhy_.isEmpty())
+        return lostWhy_;
+    if (port_.bytesToWrite() + text.size() > kOutBufferSize)
+        return QStringLiteral("%1: Буфер передачи переполнен").arg(deviceName(CommPort));
     if (port_.write(text) != text.size()) {
         const QString failure = port_.errorString();
         port_.clearError();
@@ -98,23 +103,26 @@ void MSComm::lineError(QSerialPort::SerialPortError error)
     // Clearing is reported as an error of its own, NoError.
     if (error == QSerialPort::NoError)
         return;
+    const QString description = port_.errorString();
     port_.clearError();
+    const QString gone = QStringLiteral("%1: Устройство отключено").arg(deviceName(CommPort));
     switch (error) {
     case QSerialPort::ReadError:
         // A read that finds the end of the device's data is reported with
         // whatever errno was left over: a line that has hung up has gone.
         if (hungUp()) {
-            pump_.finish();
+            lineLost(gone, comEventDCB);
             return;
         }
         raise(comEventOverrun);
         return;
     case QSerialPort::WriteError:
-        raise(comEventTxFull);
+        // What was not written is lost, and the line with it.
+        lineLost(QStringLiteral("%1: %2").arg(deviceName(CommPort), description), comEventTxFull);
         return;
     case QSerialPort::ResourceError:
         // Nothing more will come from a device that has gone; what it sent before still counts.
-        pump_.finish();
+        lineLost(gone, comEventDCB);
         return;
     default:
         raise(comEventDCB);
@@ -132,12 +140,22 @@ bool MSComm::hungUp() const
 #endif
 }
 
-void MSComm::deviceGone()
+void MSComm::lineLost(const QString& why, int16_t commEvent)
 {
-    openFailure_ = QStringLiteral("%1: Устройство отключено").arg(deviceName(CommPort));
+    if (!lostWhy_.isEmpty())
+        return;
+    lostWhy_ = why;
+    lostEvent_ = commEvent;
+    pump_.finish();
+}
+
+void MSComm::portLost()
+{
+    openFailure_ = lostWhy_;
+    lostWhy_.clear();
     pump_.detach();
     port_.close();
-    raise(comEventDCB);
+    raise(lostEvent_);
 }
 
 }  // namespace tromel

@@ -6,7 +6,8 @@
 // is reported in deliveries of at most ReadPump::kDelivery bytes, the next
 // only once the handler of the last has returned; the port reads no further
 // ahead than that, so a flooding line is held back. A device that goes away
-// is reported, after what it sent before, as comEventDCB with the port closed.
+// is reported, after what it sent before, as comEventDCB with the port
+// closed; a write the line failed, as comEventTxFull with the port closed.
 
 #include <cstdint>
 
@@ -29,6 +30,10 @@ public:
     static constexpr int16_t comEventDCB = 1011;      // the port's state cannot be had: the device has gone
 
     static constexpr qint32 kBaudRate = 9600;
+    // What may wait for the line: Output refuses a text that would pass it,
+    // as a line that has stopped taking what is sent does. Four seconds of
+    // the line's text; a game writes a few bytes a move.
+    static constexpr qint64 kOutBufferSize = 4096;
 
     explicit MSComm(QObject* parent);
 
@@ -61,7 +66,10 @@ private:
     void lineError(QSerialPort::SerialPortError error);
     // Whether the line has hung up: the device has gone.
     bool hungUp() const;
-    void deviceGone();
+    // The line is of no more use: what came before goes on first, then the
+    // port closes and the event is raised.
+    void lineLost(const QString& why, int16_t commEvent);
+    void portLost();
     void raise(int16_t commEvent);
 
     QSerialPort port_;
@@ -69,6 +77,8 @@ private:
     QByteArray input_;
     int16_t commEvent_ = 0;
     QString openFailure_;  // why the port is not open, for a write that finds it so
+    QString lostWhy_;      // the first reason the line was lost, until the port closes
+    int16_t lostEvent_ = 0;
 };
 
 }  // namespace tromel

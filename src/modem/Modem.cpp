@@ -115,7 +115,7 @@ void Modem::callOff()
 void Modem::MSComm1_OnComm()
 {
     const CommRead read = readCommEvent(*MSComm1, answers_);
-    if (read.kind == CommRead::Kind::DeviceGone) {
+    if (read.kind == CommRead::Kind::LineLost) {
         // As a port that fails to open.
         attemptFailed(MSComm1->whyClosed());
         return;

@@ -7,23 +7,31 @@
 namespace tromel {
 
 ModemLink::ModemLink(MSComm* comm, const ModemAnswers& answers, int16_t& modemOnline)
-    : MSComm1(comm), answers_(answers), ModemOnline(modemOnline)
+    : MSComm1(comm), answers_(answers), ModemOnline(modemOnline), lostLater_(this, [this] { lost(); })
 {
     MSComm1->setParent(this);
     connect(MSComm1, &MSComm::OnComm, this, &ModemLink::MSComm1_OnComm);
 }
 
-void ModemLink::send(const QByteArray& bytes) { MSComm1->Output(bytes); }
+void ModemLink::send(const QByteArray& bytes)
+{
+    if (!over_ && !MSComm1->Output(bytes).isEmpty())
+        lostLater_.ask();
+}
 
-void ModemLink::close() { MSComm1->setPortOpen(false); }
+void ModemLink::close()
+{
+    over_ = true;
+    MSComm1->setPortOpen(false);
+}
 
 void ModemLink::MSComm1_OnComm()
 {
-    if (lost_)
+    if (over_)
         return;
     const CommRead read = readCommEvent(*MSComm1, answers_);
-    // A device that has gone is a line lost like the carrier.
-    if (read.kind == CommRead::Kind::DeviceGone)
+    // A device that has gone, or a write it failed, is a line lost like the carrier.
+    if (read.kind == CommRead::Kind::LineLost)
         lost();
     else if (read.kind == CommRead::Kind::Text)
         handleRead(read.text, read.answer);
@@ -31,7 +39,7 @@ void ModemLink::MSComm1_OnComm()
 
 void ModemLink::handleRead(const QByteArray& read, const ModemAnswer& answer)
 {
-    if (lost_)
+    if (over_)
         return;
     // An answer in the other side's bytes is not the modem's, but for the
     // loss of carrier, which ends the game.
@@ -44,7 +52,9 @@ void ModemLink::handleRead(const QByteArray& read, const ModemAnswer& answer)
 
 void ModemLink::lost()
 {
-    lost_ = true;
+    if (over_)
+        return;
+    over_ = true;
     ModemOnline = kFalse;
     emit ended();
 }

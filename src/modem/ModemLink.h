@@ -1,12 +1,14 @@
 #pragma once
 // The modem link of a game: the comm component once the modem has reported
 // "CONNECT". The modem passes the other side's bytes through; only the loss
-// of the carrier (or of the serial device) is its own, and ends the link.
+// of the carrier (or of the serial device) is its own, and ends the link. So
+// does a text the line does not take: the other side would miss a move.
 
 #include <cstdint>
 
 #include "link/Link.h"
 #include "modem/ModemAnswers.h"
+#include "platform/NextPass.h"
 
 namespace tromel {
 
@@ -32,7 +34,9 @@ private:
     MSComm* MSComm1;
     ModemAnswers answers_;
     int16_t& ModemOnline;
-    bool lost_ = false;
+    // Out of the sender's own call, which may be in the middle of a click.
+    NextPass lostLater_;
+    bool over_ = false;  // lost, or closed from this side: nothing more is reported
 };
 
 }  // namespace tromel

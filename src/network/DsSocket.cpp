@@ -110,8 +110,12 @@ void DsSocket::adopt(QTcpSocket* socket)
 
 void DsSocket::Send(const QByteArray& text)
 {
-    if (socket_ && linked_)
-        socket_->write(text);
+    if (!socket_ || !linked_)
+        return;
+    // A text the socket refuses leaves the two boards apart: the connection
+    // ends, as it does when the socket fails to send a text later.
+    if (socket_->write(text) != text.size())
+        linkEnded();
 }
 
 void DsSocket::connectFailed(int16_t code, const QString& description)
@@ -122,8 +126,9 @@ void DsSocket::connectFailed(int16_t code, const QString& description)
 
 void DsSocket::linkEnded()
 {
-    if (!linked_)
+    if (!linked_ || ending_)
         return;
+    ending_ = true;
     endCode_ = static_cast<int16_t>(socket_->error());
     endDescription_ = socket_->errorString();
     // What arrived before the end still counts.
@@ -150,6 +155,7 @@ void DsSocket::Close()
 {
     connectTimer_.stop();
     linked_ = false;
+    ending_ = false;
     pump_.detach();
     drop(socket_);
     drop(accepted_);

@@ -40,6 +40,7 @@ public:
     // From the Accept event's SocketID on, sending, receiving and closing act
     // on the accepted connection.
     void setSocket(int16_t socketId);
+    // A text that cannot be sent ends the connection: the Close event follows.
     void Send(const QByteArray& text);
     // Ends the connection or the wait; raises no event.
     void Close();
@@ -64,7 +65,9 @@ private:
     QTcpSocket* accepted_ = nullptr;  // the caller, until the Socket property takes it
     int16_t acceptedId_ = 0;
     bool linked_ = false;
-    // Why the connection ended, reported once what came before the end has been delivered.
+    // Why the connection ended (the first reason found), reported once what
+    // came before the end has been delivered.
+    bool ending_ = false;
     int16_t endCode_ = 0;
     QString endDescription_;
     QTimer connectTimer_;

@@ -7,10 +7,11 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+
 #include <pwd.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
-#include <csignal>
 #include <sys/prctl.h>
 #endif
 
@@ -143,12 +144,45 @@ bool Broker::writeConfig()
                              "listener %3 127.0.0.1\n"
                              "cafile %4\n"
                              "certfile %5\n"
-                             "keyfile %6\n")
+                             "keyfile %6\n"
+                             "acl_file %7\n")
                              .arg(QString::fromLocal8Bit(user->pw_name))
                              .arg(plainPort_)
                              .arg(tlsPort_)
-                             .arg(caFile(), path("server.pem"), path("server.key"));
+                             .arg(caFile(), path("server.pem"), path("server.key"), path("access"));
     config.write(text.toUtf8());
+    return writeAccess("topic readwrite #\n");
+}
+
+// Rules for clients without a name, which every client here is.
+bool Broker::writeAccess(const char* rules)
+{
+    QFile access(path("access"));
+    if (!access.open(QIODevice::WriteOnly | QIODevice::Truncate) || access.write(rules) < 0) {
+        error_ = QStringLiteral("cannot write the broker's access rules");
+        return false;
+    }
+    return true;
+}
+
+int Broker::reloads() const
+{
+    QFile log(path("mosquitto.log"));
+    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count("Reloading config")) : 0;
+}
+
+bool Broker::refusePublishing()
+{
+    if (!running() || !writeAccess("topic read #\n"))
+        return false;
+    const int before = reloads();
+    ::kill(static_cast<pid_t>(process_.processId()), SIGHUP);
+    const QDeadlineTimer deadline(5000);
+    while (reloads() == before) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
     return true;
 }
 

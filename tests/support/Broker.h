@@ -3,7 +3,8 @@
 // TLS. The TLS listener shows a certificate for 127.0.0.1 and localhost that
 // openssl signs at start with a CA made for this broker alone; a client
 // trusts it through caFile(). The broker can be stopped and started again on
-// the same ports, as a broker that goes away in the middle of a game.
+// the same ports, as a broker that goes away in the middle of a game, and can
+// refuse what its clients publish while keeping them connected.
 
 #include <QProcess>
 #include <QString>
@@ -36,10 +37,15 @@ public:
     void stop();
     // Starts it again on the same ports, once it listens on both.
     bool start();
+    // From now on every publication is refused (its access rules reloaded to
+    // reading only); the clients stay connected. False if the broker did not reload.
+    bool refusePublishing();
 
 private:
     bool makeCertificates();
     bool writeConfig();
+    bool writeAccess(const char* rules);
+    int reloads() const;
     bool startOnce();
     bool waitUntilListening();
     QString path(const char* name) const;
