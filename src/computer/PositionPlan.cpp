@@ -14,6 +14,11 @@ namespace {
 using namespace strong;
 
 constexpr int kShallowDepth = 3;
+// How large a position may be to try searching it to the end whatever the
+// policy: safe moves and short chains multiply the tree far more than long
+// chains and rings.
+constexpr int kSolvableSize = 40;
+constexpr int kSolvableStrings = 30;
 
 // The side to move's coins from here on, less the opponent's.
 struct Net {
@@ -55,8 +60,7 @@ private:
         int size = 4 * list.safeCount;
         for (int i = list.safeCount; i < list.count; ++i)
             size += list.moves[i].kind == MoveKind::Chain && list.moves[i].length <= 2 ? 3 : 1;
-        const SolveWhen& when = policy_.solve;
-        return (size <= when.size || board.freeStrings() <= when.strings) && list.safeCount <= when.safe;
+        return size <= kSolvableSize || board.freeStrings() <= kSolvableStrings || list.safeCount <= policy_.solveUpToSafe;
     }
 
     Budget budgetOf(const StepBudget& step)

@@ -5,10 +5,9 @@
 // is worth trying and finishes in time, else by the fight for control while
 // safe edges last, else a few turns deep with estimated leaves; and decline
 // the last boxes where keeping control pays. What the turn and the review may
-// spend on each step, where their ties fall and which positions they try to
-// solve is the policy's; the steps are the same.
+// spend on each step, where their ties fall and which larger positions they
+// try to solve is the policy's; the steps are the same.
 
-#include <climits>
 #include <vector>
 
 #include "board/Grids.h"
@@ -24,23 +23,14 @@ struct StepBudget {
     long ownNodes = 0;  // in place of the share when not 0
 };
 
-// The positions on which the search to the end is tried: small ones (safe
-// edges and short chains multiply its tree far more than long chains and
-// rings), or those with few free strings; never those with more safe edges
-// than `safe`.
-struct SolveWhen {
-    static constexpr int kAny = INT_MAX;
-    int size = kAny;  // safe edges count 4, chains of one or two boxes 3, other chains and rings 1
-    int strings = kAny;
-    int safe = kAny;
-};
-
 struct PlanPolicy {
     TurnLimits limits;  // of the whole plan, which the steps' shares divide
     StepBudget exact;
     StepBudget control;
     StepBudget shallow;
-    SolveWhen solve;
+    // The search to the end is tried on small positions, and on larger ones
+    // too that have at most this many safe edges; -1 for none.
+    int solveUpToSafe = -1;
     // The turn's random source, for its ties and its playouts. Null for a
     // judgement that is the same every time: ties fall one way, and the
     // playouts draw from a source seeded by the position.

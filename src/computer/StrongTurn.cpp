@@ -14,8 +14,6 @@ std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource
     turn.exact.share = 0.5;
     turn.control.share = 1.0;
     turn.shallow.share = 0.8;
-    turn.solve.size = 40;
-    turn.solve.strings = 30;
     turn.random = &random;
     return planPosition(v, h, turn).turn;
 }
