@@ -12,12 +12,14 @@
 #include "computer/Mozgi.h"
 #include "support/Edges.h"
 #include "support/Positions.h"
+#include "support/Scenarios.h"
 #include "support/Turns.h"
 
 using namespace tromel;
 using namespace tromel::test;
 namespace pos = tromel::positions;
-using Paths = std::vector<std::vector<Box>>;
+namespace sc = tromel::scenarios;
+using Paths = sc::Paths;
 Q_DECLARE_METATYPE(Paths)
 Q_DECLARE_METATYPE(std::vector<Edge>)
 
@@ -42,11 +44,6 @@ bool anyThreeSidedBox(const pos::Grids& g)
     return found.horizontal || found.vertical;
 }
 
-// The ring of six boxes around (7, 2) to (8, 4), back to its first box.
-const std::vector<Box> kRingOfSix = {{7, 2}, {7, 3}, {7, 4}, {8, 4}, {8, 3}, {8, 2}, {7, 2}};
-// A chain of three hanging from the ring of six; its end box (4, 2) can be taken.
-const std::vector<Box> kTailOfThree = {{4, 2}, {5, 2}, {6, 2}, {7, 2}};
-
 }  // namespace
 
 class TestMedium : public QObject {
@@ -63,12 +60,10 @@ private slots:
 
 void TestMedium::takesWhatIsOfferedWhileSafeEdgesRemain_data()
 {
-    QTest::addColumn<std::vector<Edge>>("drawn");  // on an empty board
+    QTest::addColumn<std::vector<Edge>>("drawn");
     QTest::addColumn<int>("taken");
-    QTest::newRow("a lone box") << std::vector<Edge>{h(4, 5), h(5, 5), v(5, 4)} << 1;
-    // While safe edges are left control is not at stake: the whole chain is taken.
-    QTest::newRow("an opened chain of three")
-        << std::vector<Edge>{h(2, 4), h(2, 5), h(2, 6), h(3, 4), h(3, 5), h(3, 6), v(3, 3)} << 3;
+    for (const sc::Offered& o : sc::offeredWhileSafe())
+        QTest::newRow(o.name) << o.drawn << o.taken;
 }
 
 void TestMedium::takesWhatIsOfferedWhileSafeEdgesRemain()
@@ -90,19 +85,10 @@ void TestMedium::takesWhatIsOfferedWhileSafeEdgesRemain()
 void TestMedium::keepsControlWhereItPays_data()
 {
     QTest::addColumn<Paths>("paths");
-    QTest::addColumn<int>("taken");                // boxes the right turn takes
-    QTest::addColumn<std::vector<Edge>>("other");  // the other choice, which is worse
-
-    QTest::newRow("all-but-two before a ring of six")
-        << Paths{kTailOfThree, kRingOfSix} << 1 << std::vector<Edge>{h(4, 2), h(5, 2), h(6, 2)};
-    // An opened ring of six: four kept back, in two dominoes.
-    QTest::newRow("all-but-four in an opened ring")
-        << Paths{{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}}, {{5, 5}, {5, 6}, {5, 7}, {6, 7}, {6, 6}, {6, 5}, {5, 5}}}
-        << 2 << std::vector<Edge>{v(1, 1), v(1, 2), h(1, 3), v(2, 2), v(2, 1)};
-    // Two rings of four are worth nothing to the side that opens them.
-    QTest::newRow("everything taken before two rings of four")
-        << Paths{kTailOfThree, {{7, 2}, {7, 3}, {8, 3}, {8, 2}, {7, 2}}, {{7, 6}, {7, 7}, {8, 7}, {8, 6}, {7, 6}}} << 3
-        << std::vector<Edge>{h(4, 2), h(6, 2)};
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<std::vector<Edge>>("other");
+    for (const sc::TakeOrDecline& t : sc::takesOrDeclines())
+        QTest::newRow(t.name) << t.paths << t.taken << t.other;
 }
 
 void TestMedium::keepsControlWhereItPays()
@@ -119,20 +105,12 @@ void TestMedium::opensWhatOffersTheFewest_data()
     QTest::addColumn<Paths>("paths");
     QTest::addColumn<std::vector<Edge>>("right");  // the edges that open what offers the fewest
 
-    // Two joints, (5, 2) and (5, 5), joined by a chain of two and two chains
-    // of four: the chain of two is opened in its middle.
-    QTest::newRow("a chain of two before chains of four")
-        << Paths{{{5, 2}, {5, 3}, {5, 4}, {5, 5}},
-                 {{5, 2}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {5, 5}},
-                 {{5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {5, 5}}}
-        << std::vector<Edge>{v(5, 3)};
-    // Two rings of four joined by a chain of three: each part has three boxes
-    // of its own, but a ring's opening gives its joint and the chain away too.
+    // The chain of two is opened in its middle.
+    QTest::newRow("a chain of two before chains of four") << sc::kTheta << std::vector<Edge>{v(5, 3)};
+    // Each part has three boxes of its own, but a ring's opening gives its
+    // joint and the chain away too.
     QTest::newRow("the chain between two rings before either ring")
-        << Paths{{{2, 2}, {2, 3}, {3, 3}, {3, 2}, {2, 2}},
-                 {{2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}},
-                 {{2, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}}}
-        << std::vector<Edge>{v(2, 3), v(2, 4), v(2, 5), v(2, 6)};
+        << sc::kDumbbell << std::vector<Edge>{v(2, 3), v(2, 4), v(2, 5), v(2, 6)};
 }
 
 void TestMedium::opensWhatOffersTheFewest()

@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-#include "computer/Capture.h"
 #include "computer/Moves.h"
 #include "computer/StrongTurn.h"
 #include "support/ExactSolver.h"
@@ -46,33 +45,6 @@ QString names(const Edges& edges)
     for (const Edge& e : edges)
         out << QStringLiteral("%1%2,%3").arg(e.kind == EdgeKind::Vertical ? 'V' : 'H').arg(e.row).arg(e.col);
     return out.join(QLatin1Char(' '));
-}
-
-// Safe strings drawn at random on a small block, the rest of the board drawn,
-// until the block has between 14 and 20 free edges and some of them are safe.
-pos::Grids smallMiddleGame(std::mt19937& rng)
-{
-    for (;;) {
-        const int rows = 3 + int(rng() % 2);
-        const int cols = 3 + int(rng() % 3);
-        std::vector<std::vector<Box>> paths;
-        std::bernoulli_distribution keep(0.75);
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= cols; ++c) {
-                if (c < cols && keep(rng))
-                    paths.push_back({{r, c}, {r, c + 1}});
-                if (r < rows && keep(rng))
-                    paths.push_back({{r, c}, {r + 1, c}});
-            }
-        }
-        const pos::Grids g = pos::strings(paths);
-        strong::Board board = strong::Board::fromGrids(g.v, g.h);
-        const strong::Capture none(board);
-        strong::MoveList list;
-        listMoves(board, list);
-        if (none.coins() == 0 && list.safeCount >= 2 && board.freeStrings() >= 14 && board.freeStrings() <= 20)
-            return g;
-    }
 }
 
 }  // namespace
@@ -137,7 +109,7 @@ void TestMiddleGame::foughtForControlAsTheSolverDecides()
     int tried = 0;
     while (compared < 24) {
         QVERIFY(++tried < 4000);
-        const pos::Grids g = smallMiddleGame(rng);
+        const pos::Grids g = pos::smallMiddleGame(rng);
         reference::ExactSolver solver(g.v, g.h);
         const int best = solver.value();
         const strong::Board board = strong::Board::fromGrids(g.v, g.h);

@@ -23,6 +23,12 @@ public:
     int coins() const { return coins_; }
     // Coins handed back by the best decline: 2, 4, or 0 when there is none.
     int declineCost() const { return declineCost_; }
+    // Whether declining beats taking all, where taking all leaves this side
+    // to move in a position worth `afterTakingAll` to it (coins from there on,
+    // less the opponent's): declining hands the cost back and leaves the
+    // opponent to move there, which is better for this side exactly when that
+    // value is below minus the cost.
+    bool declines(int afterTakingAll) const { return declineCost_ > 0 && afterTakingAll < -declineCost_; }
 
     // The strings cut to take everything, in order.
     std::vector<int> takeAllStrings() const;

@@ -49,10 +49,8 @@ std::vector<Edge> mediumTurn(const VGrid& v, const HGrid& h, const UniformSource
         } else {
             ChainsAndRings::Openings openings;
             const ChainsAndRings chains = ChainsAndRings::fromBoard(board, &openings);
-            // Taking all leaves it to move, worth the estimate; declining
-            // hands back c coins and makes the opponent move there.
-            const int c = taken.declineCost();
-            if (c > 0 && estimate(chains) < -c)
+            // Taking all leaves it to move, worth the estimate.
+            if (taken.declines(estimate(chains)))
                 strings = taken.declineStrings();
             else
                 strings.push_back(cheapestOpening(chains, openings, random));

@@ -35,8 +35,8 @@ RoundReview::RoundReview(const std::vector<Move>& moves, long nodeBudget) : budg
 
 RoundReview::Judged RoundReview::judge(const VGrid& v, const HGrid& h) const
 {
-    const PositionValue p = valueOfPosition(v, h, budget_);
-    return {boxesLeft(v, h), p.boxes, p.best, p.exact};
+    const PositionPlan p = valueOfPosition(v, h, budget_);
+    return {boxesLeft(v, h), p.boxes, p.turn.empty() ? Edge{} : p.turn.front(), p.exact};
 }
 
 int RoundReview::afterMove(const Judged& next, int claimed, bool turnPasses) const

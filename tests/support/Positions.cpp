@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "computer/Capture.h"
+#include "computer/Moves.h"
 #include "platform/Uniform.h"
 
 namespace tromel::positions {
@@ -119,6 +121,53 @@ Grids strings(const std::vector<std::vector<Box>>& paths)
         for (size_t i = 1; i < path.size(); ++i)
             cell(g, between(path[i - 1], path[i])) = kFree;
     return g;
+}
+
+Grids smallEndgame(std::mt19937& rng)
+{
+    for (;;) {
+        const int rows = 2 + int(rng() % 3);
+        const int cols = 2 + int(rng() % 4);
+        const int top = 1 + int(rng() % (kRows + 1 - rows));
+        const int left = 1 + int(rng() % (kCols + 1 - cols));
+        std::bernoulli_distribution free(0.4 + 0.6 * (rng() % 100) / 100.0);
+        std::vector<std::vector<Box>> paths;
+        for (int r = top; r < top + rows; ++r) {
+            for (int c = left; c < left + cols; ++c) {
+                if (c + 1 < left + cols && free(rng))
+                    paths.push_back({{r, c}, {r, c + 1}});
+                if (r + 1 < top + rows && free(rng))
+                    paths.push_back({{r, c}, {r + 1, c}});
+            }
+        }
+        if (!paths.empty() && paths.size() <= 14)
+            return strings(paths);
+    }
+}
+
+Grids smallMiddleGame(std::mt19937& rng)
+{
+    for (;;) {
+        const int rows = 3 + int(rng() % 2);
+        const int cols = 3 + int(rng() % 3);
+        std::vector<std::vector<Box>> paths;
+        std::bernoulli_distribution keep(0.75);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c) {
+                if (c < cols && keep(rng))
+                    paths.push_back({{r, c}, {r, c + 1}});
+                if (r < rows && keep(rng))
+                    paths.push_back({{r, c}, {r + 1, c}});
+            }
+        }
+        const Grids g = strings(paths);
+        strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        const strong::Capture none(board);
+        strong::MoveList list;
+        listMoves(board, list);
+        if (none.coins() == 0 && list.safeCount >= 2 && board.freeStrings() >= 14 && board.freeStrings() <= 20)
+            return g;
+    }
 }
 
 GameRecord recordOf(const Grids& g, int ones)

@@ -40,6 +40,13 @@ std::vector<Grids> originalRound(unsigned seed);
 // boxes on no path are complete, and a path that comes back to its first box
 // is a ring.
 Grids strings(const std::vector<std::vector<Box>>& paths);
+// Random strings inside a small block, everything else drawn: chains, rings
+// and joints of every shape, with boxes to take or not; at most 14 strings.
+Grids smallEndgame(std::mt19937& rng);
+// Safe strings drawn at random on a small block, the rest of the board drawn,
+// until the block has between 14 and 20 free edges, nothing to take and at
+// least two safe edges.
+Grids smallMiddleGame(std::mt19937& rng);
 
 // The position as a game: its complete boxes owned by player 1 for the first
 // `ones` of them in marker order, by player 2 after that; no rounds won,
