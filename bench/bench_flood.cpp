@@ -19,14 +19,14 @@
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "link/ReadPump.h"
-#include "network/MainI.h"
-#include "network/Messages.h"
 #include "platform/FileDialogs.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "remote/MainI.h"
 #include "support/TestApp.h"
 #include "support/TestLink.h"
+#include "wire/Messages.h"
 
 namespace {
 

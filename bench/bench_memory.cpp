@@ -34,13 +34,13 @@
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
-#include "network/TCP.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using tromel::test::child;

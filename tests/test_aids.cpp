@@ -23,7 +23,6 @@
 #include "board/BoardView.h"
 #include "computer/ComputerOpponent.h"
 #include "link/ReadPump.h"
-#include "network/Messages.h"
 #include "platform/Look.h"
 #include "platform/Random.h"
 #include "platform/Twips.h"
@@ -33,6 +32,7 @@
 #include "support/PaintCount.h"
 #include "support/Positions.h"
 #include "support/TestApp.h"
+#include "wire/Messages.h"
 
 using namespace tromel;
 

@@ -26,16 +26,16 @@
 #include <sodium.h>
 
 #include "app/Mode1.h"
-#include "internet/Meeting.h"
-#include "internet/MeetingLink.h"
-#include "internet/MqttClient.h"
-#include "network/Messages.h"
-#include "network/RemoteOpponent.h"
-#include "network/TCP.h"
+#include "meeting/Meeting.h"
+#include "meeting/MeetingLink.h"
+#include "meeting/MqttClient.h"
+#include "remote/RemoteOpponent.h"
 #include "results/Score.h"
 #include "support/Broker.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
+#include "wire/Messages.h"
 
 using namespace tromel;
 using namespace tromel::test;

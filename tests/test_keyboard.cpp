@@ -18,10 +18,10 @@
 #include "app/Mode1.h"
 #include "board/Module1.h"
 #include "modem/Modem.h"
-#include "network/TCP.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using namespace tromel::test;

@@ -16,11 +16,11 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "modem/Modem.h"
-#include "network/TCP.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "results/Score.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using namespace tromel::test;

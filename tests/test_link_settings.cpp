@@ -30,9 +30,9 @@
 #include <QTest>
 
 #include "modem/Modem.h"
-#include "network/TCP.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using namespace tromel::test;

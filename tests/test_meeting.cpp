@@ -11,10 +11,10 @@
 
 #include <QTest>
 
-#include "internet/Handshake.h"
-#include "internet/MeetingCode.h"
-#include "internet/MeetingSecrets.h"
-#include "internet/SealedChannel.h"
+#include "meeting/Handshake.h"
+#include "meeting/MeetingCode.h"
+#include "meeting/MeetingSecrets.h"
+#include "meeting/SealedChannel.h"
 
 using namespace tromel;
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "board/Game.h"
-#include "network/Messages.h"
-#include "network/StreamReader.h"
+#include "wire/Messages.h"
+#include "wire/StreamReader.h"
 
 using namespace tromel;
 using namespace tromel::net;

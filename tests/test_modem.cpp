@@ -24,14 +24,14 @@
 #include <QTest>
 
 #include "app/Mode1.h"
-#include "modem/MSComm.h"
 #include "board/BoardWindow.h"
+#include "modem/MSComm.h"
 #include "modem/Modem.h"
-#include "modem/ModemAnswers.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/ModemSim.h"
 #include "support/TestApp.h"
+#include "wire/ModemAnswers.h"
 
 using namespace tromel;
 using namespace tromel::test;

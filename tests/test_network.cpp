@@ -29,16 +29,16 @@
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
-#include "network/DsSocket.h"
-#include "network/RemoteOpponent.h"
-#include "network/Messages.h"
-#include "network/TCP.h"
 #include "platform/Look.h"
+#include "remote/RemoteOpponent.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/LoneBoard.h"
-#include "support/TestLink.h"
 #include "support/TestApp.h"
+#include "support/TestLink.h"
+#include "tcp/DsSocket.h"
+#include "tcp/TCP.h"
+#include "wire/Messages.h"
 
 using namespace tromel;
 using namespace tromel::test;

@@ -17,7 +17,6 @@
 #include "computer/ComputerOpponent.h"
 #include "computer/StrongTurn.h"
 #include "modem/Modem.h"
-#include "network/TCP.h"
 #include "platform/Twips.h"
 #include "record/GameHistory.h"
 #include "record/RecordMenu.h"
@@ -28,6 +27,7 @@
 #include "support/Positions.h"
 #include "support/TestApp.h"
 #include "support/TestLink.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using namespace tromel::test;

@@ -18,11 +18,11 @@
 #include <QSlider>
 #include <QTest>
 
+#include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
 #include "platform/Look.h"
-#include "app/Mode1.h"
 #include "results/Score.h"
 #include "review/ReviewMarks.h"
 #include "review/ReviewWindow.h"

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "board/Game.h"
-#include "network/Messages.h"
-#include "network/RemoteSession.h"
 #include "support/TestApp.h"
+#include "wire/Messages.h"
+#include "wire/RemoteSession.h"
 
 using namespace tromel;
 using namespace tromel::net;

@@ -14,11 +14,11 @@
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
-#include "network/TCP.h"
 #include "platform/MessageBox.h"
 #include "platform/SharedPaletteStyle.h"
 #include "results/Score.h"
 #include "support/TestApp.h"
+#include "tcp/TCP.h"
 
 using namespace tromel;
 using namespace tromel::test;

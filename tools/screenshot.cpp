@@ -21,7 +21,6 @@
 #include "app/App.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
-#include "board/Opponent.h"
 #include "board/Geometry.h"
 #include "board/Opponent.h"
 #include "computer/Level.h"

@@ -18,8 +18,6 @@
 #include "link/Link.h"
 #include "modem/MainM.h"
 #include "modem/Modem.h"
-#include "network/MainI.h"
-#include "network/TCP.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
@@ -29,9 +27,11 @@
 #include "platform/SharedPaletteStyle.h"
 #include "record/RecordMenu.h"
 #include "record/SavedGameFile.h"
+#include "remote/MainI.h"
 #include "results/Score.h"
 #include "review/ReviewMenu.h"
 #include "review/ReviewWindow.h"
+#include "tcp/TCP.h"
 
 namespace tromel {
 

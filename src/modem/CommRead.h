@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-#include "modem/ModemAnswers.h"
+#include "wire/ModemAnswers.h"
 
 namespace tromel {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "network/RemoteBoard.h"
+#include "remote/RemoteBoard.h"
 
 namespace tromel {
 

@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "modem/ModemAnswers.h"
-#include "network/LinkWindow.h"
+#include "remote/LinkWindow.h"
+#include "wire/ModemAnswers.h"
 
 namespace tromel {
 

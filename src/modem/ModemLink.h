@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "link/Link.h"
-#include "modem/ModemAnswers.h"
 #include "platform/NextPass.h"
+#include "wire/ModemAnswers.h"
 
 namespace tromel {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "network/Messages.h"
+#include "wire/Messages.h"
 
 namespace tromel {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "board/Game.h"
-#include "network/RemoteSession.h"
-#include "network/TextJoin.h"
+#include "wire/RemoteSession.h"
+#include "wire/TextJoin.h"
 
 namespace tromel::fuzz {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "fuzz/Harness.h"
-#include "modem/ModemAnswers.h"
+#include "wire/ModemAnswers.h"
 
 using namespace tromel;
 using namespace tromel::fuzz;

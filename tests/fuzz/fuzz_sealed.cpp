@@ -17,10 +17,10 @@
 #include <sodium.h>
 
 #include "fuzz/Harness.h"
-#include "internet/Handshake.h"
-#include "internet/MeetingSecrets.h"
-#include "internet/SealedChannel.h"
-#include "internet/Sodium.h"
+#include "meeting/Handshake.h"
+#include "meeting/MeetingSecrets.h"
+#include "meeting/SealedChannel.h"
+#include "meeting/Sodium.h"
 
 using namespace tromel;
 using namespace tromel::fuzz;

@@ -4,10 +4,10 @@
 
 #include "app/App.h"
 #include "board/BoardWindow.h"
-#include "network/RemoteOpponent.h"
-#include "network/TCP.h"
+#include "remote/RemoteOpponent.h"
 #include "support/TestApp.h"
 #include "support/TestLink.h"
+#include "tcp/TCP.h"
 
 namespace tromel::test {
 

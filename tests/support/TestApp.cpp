@@ -9,10 +9,10 @@
 
 #include "board/BoardView.h"
 #include "board/Game.h"
-#include "network/Messages.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "wire/Messages.h"
 
 namespace tromel::test {
 

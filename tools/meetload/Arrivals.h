@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "network/Messages.h"
+#include "wire/Messages.h"
 
 namespace tromel::meetload {
 

@@ -5,8 +5,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "internet/Meeting.h"
-#include "internet/MeetingLink.h"
+#include "meeting/Meeting.h"
+#include "meeting/MeetingLink.h"
 #include "meetload/Player.h"
 #include "meetload/Schedule.h"
 

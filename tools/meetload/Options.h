@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "internet/MqttClient.h"
+#include "meeting/MqttClient.h"
 
 namespace tromel::meetload {
 

@@ -16,7 +16,7 @@
 
 #include "board/Game.h"
 #include "meetload/Arrivals.h"
-#include "network/RemoteSession.h"
+#include "wire/RemoteSession.h"
 
 namespace tromel {
 class Link;

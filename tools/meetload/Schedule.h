@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/Geometry.h"
-#include "network/Messages.h"
+#include "wire/Messages.h"
 
 namespace tromel::meetload {
 

@@ -1,0 +1,146 @@
+#include "meeting/MeetingLink.h"
+
+#include <algorithm>
+
+#include "link/ReadPump.h"
+#include "meeting/MqttClient.h"
+
+namespace tromel {
+
+namespace {
+constexpr std::size_t kMaxContent = MqttClient::kMaxPayload - SealedChannel::kOverheadBytes;
+}  // namespace
+
+MeetingLink::MeetingLink(MqttClient* client, std::string sendTopic, const SessionKeys& keys,
+                         const MeetingTimes& times, std::optional<std::pair<Bytes, Bytes>> repeat)
+    : client_(client), sendTopic_(std::move(sendTopic)), channel_(keys), repeat_(std::move(repeat)),
+      pumpLater_(this, [this] { pump(); })
+{
+    client_->setParent(this);
+    client_->disconnect();
+    connect(client_, &MqttClient::message, this, &MeetingLink::take);
+    connect(client_, &MqttClient::lost, this, &MeetingLink::finish);
+
+    silence_.setSingleShot(true);
+    silence_.setInterval(times.silenceMs);
+    connect(&silence_, &QTimer::timeout, this, &MeetingLink::finish);
+    silence_.start();
+    keepAlive_.setInterval(times.keepAliveMs());
+    connect(&keepAlive_, &QTimer::timeout, this, [this] { publish(SealedChannel::Kind::KeepAlive, nullptr, 0); });
+    keepAlive_.start();
+}
+
+MeetingLink::~MeetingLink()
+{
+    if (!closed_ && !finishing_)
+        close();
+}
+
+void MeetingLink::send(const QByteArray& bytes)
+{
+    if (closed_ || finishing_)
+        return;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    for (std::size_t at = 0, size = static_cast<std::size_t>(bytes.size()); at < size; at += kMaxContent)
+        publish(SealedChannel::Kind::Data, data + at, std::min(kMaxContent, size - at));
+}
+
+void MeetingLink::close()
+{
+    if (closed_)
+        return;
+    // Closed first: a farewell that finds the broker gone reports nothing.
+    closed_ = true;
+    if (!finishing_)
+        publish(SealedChannel::Kind::Bye, nullptr, 0);
+    silence_.stop();
+    keepAlive_.stop();
+    client_->closeGently();
+}
+
+void MeetingLink::publish(SealedChannel::Kind kind, const uint8_t* content, std::size_t length)
+{
+    client_->publish(sendTopic_, channel_.seal(kind, content, length));
+}
+
+void MeetingLink::take(const std::string&, const Bytes& payload)
+{
+    if (closed_ || finishing_)
+        return;
+    if (repeat_ && payload == repeat_->first) {
+        if (!repeat_->second.empty())
+            client_->publish(sendTopic_, repeat_->second);
+        return;
+    }
+    const std::optional<SealedChannel::Opened> opened = channel_.open(payload);
+    if (!opened)
+        return;
+    silence_.start();
+    switch (opened->kind) {
+    case SealedChannel::Kind::Data:
+        pending_.append(reinterpret_cast<const char*>(opened->content.data()),
+                        static_cast<qsizetype>(opened->content.size()));
+        if (pending_.size() > kMaxPending)
+            setReading(false);
+        pumpLater_.ask();
+        break;
+    case SealedChannel::Kind::KeepAlive:
+        break;
+    case SealedChannel::Kind::Bye:
+        finish();
+        break;
+    }
+}
+
+void MeetingLink::setReading(bool on)
+{
+    reading_ = on;
+    client_->setReading(on);
+    // What is not read cannot be heard: the silence counts from reading again.
+    if (on)
+        silence_.start();
+    else
+        silence_.stop();
+}
+
+void MeetingLink::pump()
+{
+    // The delivery under way pumps again when it returns.
+    if (delivering_ || closed_)
+        return;
+    if (!pending_.isEmpty()) {
+        const QByteArray delivery = pending_.left(ReadPump::kDelivery);
+        pending_.remove(0, delivery.size());
+        const QPointer<MeetingLink> alive(this);
+        delivering_ = true;
+        emit received(delivery);
+        if (!alive)
+            return;
+        delivering_ = false;
+        if (closed_)
+            return;
+        if (!reading_ && pending_.size() <= kMaxPending / 2 && !finishing_)
+            setReading(true);
+    }
+    // One delivery a turn, so that the window stays responsive.
+    if (!pending_.isEmpty()) {
+        pumpLater_.ask();
+    } else if (finishing_) {
+        closed_ = true;
+        emit ended();
+    }
+}
+
+void MeetingLink::finish()
+{
+    if (finishing_ || closed_)
+        return;
+    finishing_ = true;
+    silence_.stop();
+    keepAlive_.stop();
+    client_->closeGently();
+    // Out of the client's own signal, whatever the receiver then does with it.
+    pumpLater_.ask();
+}
+
+}  // namespace tromel

@@ -1,0 +1,65 @@
+#pragma once
+// The link of a game whose two sides met through a broker: every message is
+// sealed for the other side alone (SealedChannel) and published on the
+// meeting's topic. What opens is handed on as the TCP link hands on what it
+// reads; what does not is dropped and counted. Each side says it is still
+// there a few times within the silence that ends the link, and takes leave
+// when it closes, so that the other side learns at once.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QTimer>
+
+#include "link/Link.h"
+#include "meeting/MeetingTimes.h"
+#include "meeting/SealedChannel.h"
+#include "platform/NextPass.h"
+
+namespace tromel {
+
+class MqttClient;
+
+class MeetingLink : public Link {
+    Q_OBJECT
+public:
+    // What arrives and is not yet handed on: past this, nothing more is read from the broker until it is.
+    static constexpr int kMaxPending = 64 * 1024;
+
+    // Takes the client over. The repeat is a handshake frame that may come again and
+    // what it gets: the host answers the guest's hello again (the answer may have
+    // been lost), the guest passes over the host's answer again.
+    MeetingLink(MqttClient* client, std::string sendTopic, const SessionKeys& keys, const MeetingTimes& times,
+                std::optional<std::pair<Bytes, Bytes>> repeat);
+    ~MeetingLink() override;
+
+    void send(const QByteArray& bytes) override;
+    void close() override;
+
+    const SealedChannel::Drops& drops() const { return channel_.drops(); }
+    int pendingBytes() const { return static_cast<int>(pending_.size()); }
+
+private:
+    void take(const std::string& topic, const Bytes& payload);
+    void publish(SealedChannel::Kind kind, const uint8_t* content, std::size_t length);
+    void pump();
+    // The link has ended: what arrived before goes on first, then ended().
+    void finish();
+    void setReading(bool on);
+
+    MqttClient* client_;
+    std::string sendTopic_;
+    SealedChannel channel_;
+    std::optional<std::pair<Bytes, Bytes>> repeat_;
+    QByteArray pending_;
+    QTimer silence_;
+    QTimer keepAlive_;
+    NextPass pumpLater_;
+    bool delivering_ = false;
+    bool reading_ = true;
+    bool finishing_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace tromel

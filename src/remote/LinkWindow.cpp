@@ -1,0 +1,159 @@
+#include "remote/LinkWindow.h"
+
+#include <algorithm>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
+
+namespace tromel {
+
+LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, const QString& caption,
+                       const QString& fieldLabel, const QString& waitCaption, int top, const char* fieldKey)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      s(state), settings_(settings), messages_(messages), fieldKey_(QString::fromLatin1(fieldKey))
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setFont(look::windowFont());
+    look::placeTwips(this, 0, 0, 5025, 3465 + top);
+
+    Option1 = look::placed(new QRadioButton(this), "Option1", 240, 600 + top, 375, 375);
+    Frame1 = look::placed(new QGroupBox(this), "Frame1", 720, 240 + top, 3975, 1095);
+    Label1 = look::placed(new QLabel(fieldLabel, Frame1), "Label1", 240, 240, 1815, 255);
+    Text1 = look::placed(new QLineEdit(Frame1), "Text1", 240, 480, 2175, 285);
+    Command1 = look::button(Frame1, "Command1", QStringLiteral("Соединить"), 2640, 360, 1095, 495);
+    Option2 = look::placed(new QRadioButton(this), "Option2", 240, 1800 + top, 375, 375);
+    Frame2 = look::placed(new QGroupBox(this), "Frame2", 720, 1560 + top, 3975, 975);
+    Command2 = look::button(Frame2, "Command2", waitCaption, 240, 360, 3495, 375);
+    Command4 = look::button(this, "Command4", QStringLiteral("Отмена"), 720, 2880 + top, 1575, 375);
+    Command3 = look::button(this, "Command3", QStringLiteral("Закрыть порт"), 3000, 2880 + top, 1695, 375);
+    Label1->setTextFormat(Qt::PlainText);
+    Option1->setChecked(true);
+    Command2->setEnabled(false);
+    Text1->setText(rememberedField());
+
+    connect(Option1, &QRadioButton::clicked, this, &LinkWindow::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &LinkWindow::Option2_Click);
+    connect(Command1, &QPushButton::clicked, this, &LinkWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &LinkWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &LinkWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &LinkWindow::Command4_Click);
+    // Return and the keypad's Enter alike; a disabled button takes no click.
+    connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+}
+
+QString LinkWindow::rememberedField() const
+{
+    // A text the field could not have held is not one it was given.
+    const QString text = settings_.text(fieldKey_, QString());
+    const bool oneLine =
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return oneLine ? text : QString();
+}
+
+void LinkWindow::rememberField() { settings_.setText(fieldKey_, Text1->text()); }
+
+void LinkWindow::Option1_Click() { callerState(); }
+void LinkWindow::Option2_Click() { waiterState(); }
+
+void LinkWindow::Command1_Click()
+{
+    disableRoleControls();
+    if (remembersField())
+        rememberField();
+    if (shownFailure(call()))
+        callerState();
+}
+
+void LinkWindow::Command2_Click()
+{
+    disableRoleControls();
+    if (shownFailure(wait()))
+        waiterState();
+}
+
+void LinkWindow::Command3_Click()
+{
+    roleState();
+    callOff();
+}
+
+void LinkWindow::Command4_Click()
+{
+    Command3_Click();
+    closeWindow();
+    emit menuRequested();
+}
+
+void LinkWindow::attemptFailed(const QString& description)
+{
+    messages_.error(this, description);
+    Command3_Click();
+}
+
+bool LinkWindow::shownFailure(const QString& failure)
+{
+    if (failure.isEmpty())
+        return false;
+    messages_.error(this, failure);
+    return true;
+}
+
+void LinkWindow::disableRoleControls()
+{
+    const std::initializer_list<QWidget*> roles{Option1, Option2, Command2, Command1, Label1, Text1};
+    // Left on a control being disabled, the focus would move on to "Отмена",
+    // and a second Enter would leave the window; it stays with the window.
+    const bool focused = std::any_of(roles.begin(), roles.end(), [](QWidget* w) { return w->hasFocus(); });
+    for (QWidget* w : roles)
+        w->setEnabled(false);
+    if (focused)
+        setFocus();
+}
+
+void LinkWindow::callerState()
+{
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    Command2->setEnabled(false);
+    Command1->setEnabled(true);
+    Label1->setEnabled(true);
+    Text1->setEnabled(true);
+}
+
+void LinkWindow::waiterState()
+{
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    Command2->setEnabled(true);
+    Command1->setEnabled(false);
+    Label1->setEnabled(false);
+    Text1->setEnabled(false);
+}
+
+void LinkWindow::roleState()
+{
+    if (Option1->isChecked())
+        callerState();
+    else
+        waiterState();
+}
+
+void LinkWindow::closeWindow()
+{
+    closing_.letGo();
+    hide();
+    deleteLater();
+}
+
+// Left only through its buttons or a connection.
+void LinkWindow::closeEvent(QCloseEvent* event) { closing_.judge(event); }
+
+}  // namespace tromel

@@ -1,0 +1,204 @@
+#include "tcp/TCP.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+
+#include "board/Module1.h"
+#include "meeting/InternetChoice.h"
+#include "meeting/Meeting.h"
+#include "meeting/MeetingLink.h"
+#include "platform/Look.h"
+#include "platform/Twips.h"
+#include "tcp/DsSocket.h"
+#include "tcp/TcpLink.h"
+
+namespace tromel {
+
+namespace {
+// The internet rows below the buttons; the address line below them, across the window but for the
+// margins of its option buttons, and beside it while it shows a meeting code the button that copies it.
+constexpr int kInternetTop = 3360, kBottomMargin = 210;
+constexpr int kHeight = kInternetTop + InternetChoice::kHeight + kBottomMargin;
+constexpr int kAddressesTop = kHeight - 105, kAddressesWidth = 4545, kAddressesLineHeight = 255;
+constexpr int kCopyLeft = 3600, kCopyWidth = 1185, kCopyHeight = 375, kCopyGap = 120;
+}  // namespace
+
+TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
+    : LinkWindow(state, messages, settings, "TCP", QStringLiteral("Сетевые установки"), QStringLiteral("Имя хоста:"),
+                 QStringLiteral("Ждать сервер"), 0, "tcp/host"),
+      heightWithoutAddresses_(Twips::toPixelsY(kHeight))
+{
+    setFixedHeight(heightWithoutAddresses_);
+    internet_ = new InternetChoice(this, settings, kInternetTop);
+    Addresses = look::placed(new QLabel(this), "Addresses", 240, kAddressesTop, kAddressesWidth, kAddressesLineHeight);
+    Addresses->setTextFormat(Qt::PlainText);
+    Addresses->setWordWrap(true);
+    Addresses->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Addresses->hide();
+    Copy = look::button(this, "Copy", QStringLiteral("Копировать"), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
+    Copy->hide();
+    connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(code_); });
+
+    dsSocket1 = new DsSocket(this);
+    dsSocket1->setObjectName(QStringLiteral("dsSocket1"));
+
+    connect(dsSocket1, &DsSocket::ConnectEvent, this, &TCP::dsSocket1_Connect);
+    connect(dsSocket1, &DsSocket::AcceptEvent, this, &TCP::dsSocket1_Accept);
+    connect(dsSocket1, &DsSocket::CloseEvent, this, &TCP::dsSocket1_Close);
+}
+
+QString TCP::call()
+{
+    if (internet_->chosen())
+        return meet(true);
+    dsSocket1->RemoteHost = Text1->text();
+    return dsSocket1->Connect();
+}
+
+QString TCP::wait()
+{
+    if (internet_->chosen())
+        return meet(false);
+    const QString failure = dsSocket1->Listen();
+    if (failure.isEmpty())
+        showLine(addressLine(dsSocket1->Port, reachableAddresses(QNetworkInterface::allAddresses())));
+    return failure;
+}
+
+void TCP::callOff()
+{
+    showAddresses(false);
+    // Possibly from inside the meeting's own signal: deaf now, gone at the next pass.
+    if (Meeting* meeting = std::exchange(meeting_, nullptr)) {
+        meeting->disconnect(this);
+        meeting->deleteLater();
+    }
+    code_.clear();
+    internet_->setEnabled(true);
+    dsSocket1->Close();
+}
+
+bool TCP::remembersField() const { return !internet_->chosen(); }
+
+QString TCP::meet(bool asGuest)
+{
+    QString failure;
+    const std::optional<MeetingServer> server = internet_->server(failure);
+    const std::optional<MeetingCode> code = asGuest ? MeetingCode::parse(Text1->text().toStdString()) : std::nullopt;
+    if (server && asGuest && !code)
+        failure = QStringLiteral("Код встречи — это двенадцать цифр, например 4829-1533-7104.");
+    if (!failure.isEmpty())
+        return failure;
+    internet_->setEnabled(false);
+    meeting_ = new Meeting(*server, meetingTimes, this);
+    connect(meeting_, &Meeting::codeReady, this, &TCP::showCode);
+    connect(meeting_, &Meeting::met, this, &TCP::met);
+    connect(meeting_, &Meeting::expired, this, &TCP::waitExpired);
+    connect(meeting_, &Meeting::failed, this, &TCP::attemptFailed);
+    if (asGuest) {
+        meeting_->join(*code);
+    } else {
+        showLine(QStringLiteral("Соединение с сервером встреч %1…").arg(server->shown()));
+        meeting_->host();
+    }
+    return {};
+}
+
+void TCP::showCode(const QString& code)
+{
+    code_ = code;
+    showLine(QStringLiteral("Код встречи: %1 — назовите его другому игроку").arg(code), true);
+}
+
+void TCP::waitExpired()
+{
+    Command3_Click();
+    showLine(QStringLiteral("Время ожидания истекло"));
+}
+
+void TCP::met(MeetingLink* link, bool asGuest)
+{
+    meeting_->disconnect(this);
+    meeting_->deleteLater();
+    meeting_ = nullptr;
+    handOver(asGuest ? 1 : 2, link);
+}
+
+QList<QHostAddress> TCP::reachableAddresses(const QList<QHostAddress>& own)
+{
+    QList<QHostAddress> out;
+    for (QHostAddress a : own) {
+        // Loopback reaches only this machine, and a link-local address only a caller who adds an
+        // interface of its own to it.
+        if (a.isLoopback() || a.isLinkLocal())
+            continue;
+        // The scope names an interface of this machine, which means nothing on the other.
+        a.setScopeId(QString());
+        if (!out.contains(a))
+            out << a;
+    }
+    return out;
+}
+
+QString TCP::addressLine(quint16 port, const QList<QHostAddress>& addresses)
+{
+    if (addresses.isEmpty())
+        return QStringLiteral("Порт %1; других адресов, кроме 127.0.0.1, у этого компьютера нет.").arg(port);
+    QStringList shown;
+    for (const QHostAddress& a : addresses)
+        shown << a.toString();
+    return QStringLiteral("Порт %1; адреса этого компьютера: %2").arg(port).arg(shown.join(QStringLiteral(", ")));
+}
+
+void TCP::showLine(const QString& text, bool withCopy)
+{
+    Addresses->setText(text);
+    Addresses->setFixedWidth(Twips::toPixelsX(withCopy ? kCopyLeft - kCopyGap - 240 : kAddressesWidth));
+    Copy->setVisible(withCopy);
+    showAddresses(true);
+}
+
+void TCP::showAddresses(bool shown)
+{
+    const int oneLine = Twips::toPixelsY(kAddressesLineHeight);
+    Addresses->setFixedHeight(shown ? std::max(oneLine, Addresses->heightForWidth(Addresses->width())) : oneLine);
+    Addresses->setVisible(shown);
+    if (!shown)
+        Copy->hide();
+    const int bottom = std::max(Addresses->geometry().bottom(), Copy->isVisibleTo(this) ? Copy->geometry().bottom() : 0);
+    setFixedHeight(shown ? bottom + 1 + Twips::toPixelsY(kBottomMargin) : heightWithoutAddresses_);
+}
+
+void TCP::handOver(uint8_t firstPlayer, Link* link)
+{
+    s.game.giveTurn(firstPlayer);
+    hide();
+    showAddresses(false);
+    emit linkStands(link);
+}
+
+void TCP::dsSocket1_Connect()
+{
+    dsSocket1->disconnect(this);
+    handOver(1, new TcpLink(std::exchange(dsSocket1, nullptr)));
+}
+
+void TCP::dsSocket1_Accept(int16_t SocketID)
+{
+    // What the caller sends waits in the component until the game reads it.
+    dsSocket1->setSocket(SocketID);
+    dsSocket1->disconnect(this);
+    handOver(2, new TcpLink(std::exchange(dsSocket1, nullptr)));
+}
+
+// The connection never stood: the attempt failed after Connect returned.
+void TCP::dsSocket1_Close(int16_t, const QString& ErrorDesc) { attemptFailed(ErrorDesc); }
+
+}  // namespace tromel
