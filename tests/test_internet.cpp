@@ -28,6 +28,7 @@
 #include "app/Mode1.h"
 #include "meeting/Meeting.h"
 #include "meeting/MeetingLink.h"
+#include "meeting/MeetingWay.h"
 #include "meeting/MqttClient.h"
 #include "remote/RemoteOpponent.h"
 #include "results/Score.h"
@@ -98,7 +99,7 @@ struct Side {
     {
         t.app->showMenu();
         QTest::mouseClick(child<QPushButton>(t.app->menu(), "Command4"), Qt::LeftButton);
-        tcp()->meetingTimes = times;
+        tcp()->findChild<MeetingWay*>()->times = times;
         if (server.isEmpty())
             return;
         if (!child<QCheckBox>(tcp(), "Internet")->isChecked())

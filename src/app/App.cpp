@@ -16,6 +16,7 @@
 #include "board/PlayerNames.h"
 #include "computer/MainC.h"
 #include "link/Link.h"
+#include "meeting/MeetingWay.h"
 #include "modem/MainM.h"
 #include "modem/Modem.h"
 #include "platform/FileDialogs.h"
@@ -121,10 +122,19 @@ bool App::openMode(Mode mode)
         showBoard(withRecord(newMainC(parts, random_), parts, TakeBackRule::PlayersEdge));
         break;
     case Mode::Network:
-        openLinkWindow(tcp_, [parts](Link* link) { return newMainI(parts, link); });
+        openLinkWindow(
+            tcp_,
+            [this] {
+                return new TCP(state_, *messages_, *settings_, [](QWidget* window, Settings& settings, int top) {
+                    return new MeetingWay(window, settings, top);
+                });
+            },
+            [parts](Link* link) { return newMainI(parts, link); });
         break;
     case Mode::Modem:
-        openLinkWindow(modem_, [parts](Link* link) { return newMainM(parts, link); });
+        openLinkWindow(
+            modem_, [this] { return new Modem(state_, *messages_, *settings_); },
+            [parts](Link* link) { return newMainM(parts, link); });
         break;
     case Mode::None:
         break;
@@ -141,11 +151,11 @@ BoardWindow* App::withRecord(BoardWindow* board, const BoardParts& parts, TakeBa
     return board;
 }
 
-template <typename Window, typename NewBoard>
-void App::openLinkWindow(QPointer<Window>& window, NewBoard newBoard)
+template <typename Window, typename NewWindow, typename NewBoard>
+void App::openLinkWindow(QPointer<Window>& window, NewWindow newWindow, NewBoard newBoard)
 {
     delete window;
-    window = new Window(state_, *messages_, *settings_);
+    window = newWindow();
     connect(window, &LinkWindow::linkStands, this, [this, newBoard](Link* link) { showBoard(newBoard(link)); });
     connect(window, &LinkWindow::menuRequested, this, &App::showMenu);
     window->show();

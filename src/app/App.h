@@ -89,8 +89,8 @@ private:
     // The boards at one machine keep their game: take back, hint, save and open, review.
     BoardWindow* withRecord(BoardWindow* board, const BoardParts& parts, TakeBackRule rule);
     // A link settings window, which makes the link of a remote board.
-    template <typename Window, typename NewBoard>
-    void openLinkWindow(QPointer<Window>& window, NewBoard newBoard);
+    template <typename Window, typename NewWindow, typename NewBoard>
+    void openLinkWindow(QPointer<Window>& window, NewWindow newWindow, NewBoard newBoard);
     void nextRound();
     // Gives the board window of the mode back its input after a dialog's OK.
     void reenableBoard();

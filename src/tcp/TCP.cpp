@@ -11,32 +11,30 @@
 #include <QPushButton>
 
 #include "board/Module1.h"
-#include "meeting/InternetChoice.h"
-#include "meeting/Meeting.h"
-#include "meeting/MeetingLink.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
+#include "remote/LinkWay.h"
 #include "tcp/DsSocket.h"
 #include "tcp/TcpLink.h"
 
 namespace tromel {
 
 namespace {
-// The internet rows below the buttons; the address line below them, across the window but for the
-// margins of its option buttons, and beside it while it shows a meeting code the button that copies it.
-constexpr int kInternetTop = 3360, kBottomMargin = 210;
-constexpr int kHeight = kInternetTop + InternetChoice::kHeight + kBottomMargin;
-constexpr int kAddressesTop = kHeight - 105, kAddressesWidth = 4545, kAddressesLineHeight = 255;
+// The second way's rows below the buttons; the address line below them, across the window but for
+// the margins of its option buttons, and beside it while it shows a text to copy the button that copies it.
+constexpr int kWayTop = 3360, kBottomMargin = 210;
+constexpr int kAddressesWidth = 4545, kAddressesLineHeight = 255;
 constexpr int kCopyLeft = 3600, kCopyWidth = 1185, kCopyHeight = 375, kCopyGap = 120;
 }  // namespace
 
-TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
+TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMaker& makeWay)
     : LinkWindow(state, messages, settings, "TCP", QStringLiteral("Сетевые установки"), QStringLiteral("Имя хоста:"),
                  QStringLiteral("Ждать сервер"), 0, "tcp/host"),
-      heightWithoutAddresses_(Twips::toPixelsY(kHeight))
+      way_(makeWay(this, settings, kWayTop)),
+      heightWithoutAddresses_(Twips::toPixelsY(kWayTop + way_->rowsHeight() + kBottomMargin))
 {
     setFixedHeight(heightWithoutAddresses_);
-    internet_ = new InternetChoice(this, settings, kInternetTop);
+    const int kAddressesTop = kWayTop + way_->rowsHeight() + kBottomMargin - 105;
     Addresses = look::placed(new QLabel(this), "Addresses", 240, kAddressesTop, kAddressesWidth, kAddressesLineHeight);
     Addresses->setTextFormat(Qt::PlainText);
     Addresses->setWordWrap(true);
@@ -44,7 +42,12 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
     Addresses->hide();
     Copy = look::button(this, "Copy", QStringLiteral("Копировать"), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
     Copy->hide();
-    connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(code_); });
+    connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(copied_); });
+
+    connect(way_, &LinkWay::lineChanged, this, &TCP::showLine);
+    connect(way_, &LinkWay::stands, this, [this](Link* link, uint8_t firstPlayer) { handOver(firstPlayer, link); });
+    connect(way_, &LinkWay::expired, this, &TCP::waitExpired);
+    connect(way_, &LinkWay::failed, this, &TCP::attemptFailed);
 
     dsSocket1 = new DsSocket(this);
     dsSocket1->setObjectName(QStringLiteral("dsSocket1"));
@@ -56,16 +59,16 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings)
 
 QString TCP::call()
 {
-    if (internet_->chosen())
-        return meet(true);
+    if (way_->chosen())
+        return way_->start(true, Text1->text());
     dsSocket1->RemoteHost = Text1->text();
     return dsSocket1->Connect();
 }
 
 QString TCP::wait()
 {
-    if (internet_->chosen())
-        return meet(false);
+    if (way_->chosen())
+        return way_->start(false, Text1->text());
     const QString failure = dsSocket1->Listen();
     if (failure.isEmpty())
         showLine(addressLine(dsSocket1->Port, reachableAddresses(QNetworkInterface::allAddresses())));
@@ -75,60 +78,16 @@ QString TCP::wait()
 void TCP::callOff()
 {
     showAddresses(false);
-    // Possibly from inside the meeting's own signal: deaf now, gone at the next pass.
-    if (Meeting* meeting = std::exchange(meeting_, nullptr)) {
-        meeting->disconnect(this);
-        meeting->deleteLater();
-    }
-    code_.clear();
-    internet_->setEnabled(true);
+    way_->callOff();
     dsSocket1->Close();
 }
 
-bool TCP::remembersField() const { return !internet_->chosen(); }
-
-QString TCP::meet(bool asGuest)
-{
-    QString failure;
-    const std::optional<MeetingServer> server = internet_->server(failure);
-    const std::optional<MeetingCode> code = asGuest ? MeetingCode::parse(Text1->text().toStdString()) : std::nullopt;
-    if (server && asGuest && !code)
-        failure = QStringLiteral("Код встречи — это двенадцать цифр, например 4829-1533-7104.");
-    if (!failure.isEmpty())
-        return failure;
-    internet_->setEnabled(false);
-    meeting_ = new Meeting(*server, meetingTimes, this);
-    connect(meeting_, &Meeting::codeReady, this, &TCP::showCode);
-    connect(meeting_, &Meeting::met, this, &TCP::met);
-    connect(meeting_, &Meeting::expired, this, &TCP::waitExpired);
-    connect(meeting_, &Meeting::failed, this, &TCP::attemptFailed);
-    if (asGuest) {
-        meeting_->join(*code);
-    } else {
-        showLine(QStringLiteral("Соединение с сервером встреч %1…").arg(server->shown()));
-        meeting_->host();
-    }
-    return {};
-}
-
-void TCP::showCode(const QString& code)
-{
-    code_ = code;
-    showLine(QStringLiteral("Код встречи: %1 — назовите его другому игроку").arg(code), true);
-}
+bool TCP::remembersField() const { return !way_->chosen(); }
 
 void TCP::waitExpired()
 {
     Command3_Click();
     showLine(QStringLiteral("Время ожидания истекло"));
-}
-
-void TCP::met(MeetingLink* link, bool asGuest)
-{
-    meeting_->disconnect(this);
-    meeting_->deleteLater();
-    meeting_ = nullptr;
-    handOver(asGuest ? 1 : 2, link);
 }
 
 QList<QHostAddress> TCP::reachableAddresses(const QList<QHostAddress>& own)
@@ -157,8 +116,10 @@ QString TCP::addressLine(quint16 port, const QList<QHostAddress>& addresses)
     return QStringLiteral("Порт %1; адреса этого компьютера: %2").arg(port).arg(shown.join(QStringLiteral(", ")));
 }
 
-void TCP::showLine(const QString& text, bool withCopy)
+void TCP::showLine(const QString& text, const QString& copied)
 {
+    copied_ = copied;
+    const bool withCopy = !copied.isEmpty();
     Addresses->setText(text);
     Addresses->setFixedWidth(Twips::toPixelsX(withCopy ? kCopyLeft - kCopyGap - 240 : kAddressesWidth));
     Copy->setVisible(withCopy);

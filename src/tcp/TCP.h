@@ -3,34 +3,33 @@
 // for the other machine (server). Once the connection stands it hands the
 // link to the game and hides. While it waits, a line below its controls
 // tells the port and this machine's addresses, for the other side to call.
-// With "Через Интернет" checked, the two meet through a broker instead: the
-// waiting side shows a fresh meeting code in that line, and the calling side
-// takes the code from the host field.
+// A second way to make the link, handed over by whoever makes the window
+// (the meeting through the internet), may take the roles over while it is
+// chosen: it tells the line what to show.
 
 #include "remote/LinkWindow.h"
+
+#include <functional>
 
 #include <QHostAddress>
 #include <QList>
 
-#include "meeting/MeetingTimes.h"
-
 namespace tromel {
 
 class DsSocket;
-class InternetChoice;
 class Link;
-class Meeting;
-class MeetingLink;
+class LinkWay;
 
 class TCP : public LinkWindow {
     Q_OBJECT
 public:
-    TCP(Module1& state, MessageBox& messages, Settings& settings);
+    // Makes the second way, its rows in the window from `top` twips down.
+    using WayMaker = std::function<LinkWay*(QWidget* window, Settings& settings, int top)>;
+
+    TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMaker& makeWay);
 
     // The socket component, until the link stands and the game takes it.
     DsSocket* dsSocket1;
-    // How long the meetings through a broker may take.
-    MeetingTimes meetingTimes;
 
     // Of this machine's addresses, those another machine can reach it by: no
     // loopback or link-local one, each without its interface scope and once,
@@ -46,9 +45,6 @@ private:
     // A meeting code is good once: it is not kept.
     bool remembersField() const override;
 
-    QString meet(bool asGuest);
-    void met(MeetingLink* link, bool asGuest);
-    void showCode(const QString& code);
     void waitExpired();
 
     void dsSocket1_Connect();
@@ -57,14 +53,13 @@ private:
 
     void handOver(uint8_t firstPlayer, Link* link);
     // The line shows a text; the window grows by it while it shows.
-    void showLine(const QString& text, bool withCopy = false);
+    void showLine(const QString& text, const QString& copied = {});
     void showAddresses(bool shown);
 
-    InternetChoice* internet_;
+    LinkWay* way_;
     QLabel* Addresses;
     QPushButton* Copy;
-    Meeting* meeting_ = nullptr;
-    QString code_;
+    QString copied_;
     const int heightWithoutAddresses_;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+// A second way a link settings window can make its link, with controls of
+// its own in rows below the window's: the TCP/IP window's meeting through
+// the internet. While it is chosen the window's roles start and call off its
+// attempt instead of their own; it reports what the window's line should tell
+// and hands over the link once it stands.
+
+#include <cstdint>
+
+#include <QObject>
+#include <QString>
+
+namespace tromel {
+
+class Link;
+
+class LinkWay : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The height of its rows in twips.
+    virtual int rowsHeight() const = 0;
+    virtual bool chosen() const = 0;
+    // Off while an attempt runs.
+    virtual void setEnabled(bool on) = 0;
+    // Starts the calling role (with what the window's field holds) or the
+    // waiting one; the description of a failure found at once, or an empty text.
+    virtual QString start(bool calling, const QString& field) = 0;
+    // Ends the attempt, if one runs; may be called from inside its own signals.
+    virtual void callOff() = 0;
+
+signals:
+    // What the window's line should tell; with `copied` set, a button beside
+    // it puts that text on the clipboard.
+    void lineChanged(const QString& text, const QString& copied);
+    // The link stands; player `firstPlayer` opens. The receiver owns the link.
+    void stands(Link* link, uint8_t firstPlayer);
+    // The waiting role's time is up.
+    void expired();
+    void failed(const QString& description);
+};
+
+}  // namespace tromel
