@@ -36,7 +36,7 @@
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
 #include "tcp/TCP.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 using namespace tromel;
 using namespace tromel::test;

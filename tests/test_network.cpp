@@ -38,7 +38,7 @@
 #include "support/TestLink.h"
 #include "tcp/DsSocket.h"
 #include "tcp/TCP.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 using namespace tromel;
 using namespace tromel::test;
