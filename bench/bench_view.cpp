@@ -120,8 +120,10 @@ void playAndRepaint(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         board->play(p.mover, p.move);
-        if (p.keepsTurn)
-            board->giveTurn(p.mover);
+        if (p.keepsTurn) {
+            shared.game.giveTurn(p.mover);
+            board->showTurn();
+        }
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::nanoseconds(clock.nsecsElapsed())).count());
         takeBack();

@@ -78,11 +78,9 @@ public:
     // once no box is open, since the board's disabling would disable the box.
     void GameOver();
     void ResetBoard(ResetVariant variant);
-    void giveTurn(uint8_t side) override;
-    // Shows whose turn it is in Label2 and, on the computer's board, in its
-    // pictures: the raised hand while the second side is to move, the
-    // walking figure otherwise.
-    void showTurn();
+    // The turn the game holds: the halo on the other side's last turn, the
+    // turn line, the pointer's edge.
+    void showTurn() override;
     // After the end of a link.
     void leaveToMenu() override;
     // Under "Новая".
@@ -130,6 +128,12 @@ private:
     void drawEdgeAt(double X, double Y);
     // What a click at the pointer would draw now; nothing while no click is taken.
     std::vector<Edge> edgesAtPointer() const;
+    // Whose turn it is in Label2 and, on the computer's board, in its
+    // pictures: the raised hand while the second side is to move, the
+    // walking figure otherwise.
+    void showTurnLine();
+    // The round's box counts in Label8 and Label7.
+    void showCounts();
 
     Module1& s;
     MessageBox& messages_;
