@@ -19,6 +19,7 @@
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/MainT.h"
+#include "board/Module1.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"

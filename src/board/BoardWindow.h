@@ -2,16 +2,18 @@
 // The board window of every play mode: layout, move input, box claiming,
 // round end, menus and closing. What differs between the modes is the
 // set-up below and the opponent; the windows MainT, MainC, MainI and MainM
-// are this window with their own.
+// are this window with their own. The game holds the position, the turn
+// and the counts; the window only shows them.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
 
-#include "board/Module1.h"
 #include "board/Seat.h"
 
 class QAction;
@@ -27,6 +29,8 @@ class MessageBox;
 class Opponent;
 class Settings;
 class ViewMenu;
+struct Module1;
+enum class ResetVariant;
 
 // What sets one play mode's board apart, besides its opponent.
 struct BoardSetup {

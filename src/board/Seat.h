@@ -1,11 +1,10 @@
 #pragma once
 // What an opponent may do with the board it plays on. The board window is
-// the one seat; an opponent sees only this, never the window's class.
+// the one seat; an opponent sees only this, never the window's class. The
+// game holds the turn and the box counts; the seat only shows them.
 
 #include <cstdint>
 #include <functional>
-
-#include "board/Game.h"
 
 class QMenu;
 class QString;
@@ -14,6 +13,8 @@ class QWidget;
 namespace tromel {
 
 class Settings;
+struct Edge;
+struct Play;
 
 class Seat {
 public:
