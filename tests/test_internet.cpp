@@ -25,7 +25,10 @@
 
 #include <sodium.h>
 
+#include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "meeting/Meeting.h"
 #include "meeting/MeetingLink.h"
 #include "meeting/MeetingWay.h"
