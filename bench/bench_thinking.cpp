@@ -21,7 +21,10 @@
 #include <QTimer>
 
 #include "OffscreenMain.h"
+#include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "computer/TurnLimits.h"
 #include "platform/Random.h"

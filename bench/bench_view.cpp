@@ -19,6 +19,7 @@
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/MainT.h"
+#include "board/Module1.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
@@ -120,8 +121,10 @@ void playAndRepaint(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         board->play(p.mover, p.move);
-        if (p.keepsTurn)
-            board->giveTurn(p.mover);
+        if (p.keepsTurn) {
+            shared.game.giveTurn(p.mover);
+            board->showTurn();
+        }
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::nanoseconds(clock.nsecsElapsed())).count());
         takeBack();

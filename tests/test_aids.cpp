@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,10 +18,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "link/ReadPump.h"
 #include "platform/Look.h"

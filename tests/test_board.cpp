@@ -8,9 +8,12 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "results/Score.h"

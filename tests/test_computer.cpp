@@ -4,12 +4,16 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "platform/Look.h"
 #include "platform/Random.h"

@@ -3,14 +3,18 @@
 // twips in logical pixels, and everything is painted at device resolution.
 
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QtMath>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "support/TestApp.h"

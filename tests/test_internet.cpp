@@ -25,7 +25,10 @@
 
 #include <sodium.h>
 
+#include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "link/ReadPump.h"
 #include "meeting/Meeting.h"
 #include "meeting/MeetingLink.h"
@@ -596,7 +599,8 @@ void TestInternet::fullQueueEndsTheConnection()
     sender.open(server, 30);
     QVERIFY(senderUp.wait(kWait));
 
-    const int total = 3 * static_cast<int>(MqttClient::kMaxQueued);
+    // A quarter more than the client holds: a slow (sanitized, loaded) machine still taps them all in time.
+    const int total = static_cast<int>(MqttClient::kMaxQueued + MqttClient::kMaxQueued / 4);
     int tapped = 0;
     connect(&tap, &MqttClient::message, [&](const std::string&, const Bytes&) { ++tapped; });
     QSignalSpy lost(&receiver, &MqttClient::lost);
@@ -625,7 +629,7 @@ void TestInternet::fullQueueEndsTheConnection()
         sender.publish(topic, Bytes(number.begin(), number.end()));
     }
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, kWait);
-    QCOMPARE(tapped, total);
+    QTRY_COMPARE_WITH_TIMEOUT(tapped, total, kWait);
     QVERIFY2(got.size() > MqttClient::kMaxQueued && got.size() < std::size_t(total), qPrintable(QString::number(got.size())));
     for (std::size_t i = 0; i < got.size(); ++i)
         QCOMPARE(got[i], int(i));

@@ -13,9 +13,11 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
 #include "board/Module1.h"
 #include "modem/Modem.h"
 #include "results/Score.h"

@@ -12,9 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
 #include "modem/Modem.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,10 +16,13 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "results/Score.h"
 #include "support/Positions.h"
 #include "support/TestApp.h"

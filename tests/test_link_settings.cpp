@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/App.h"
 #include "modem/Modem.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"

@@ -23,8 +23,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "modem/MSComm.h"
 #include "modem/Modem.h"
 #include "results/Score.h"

@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "remote/RemoteOpponent.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"

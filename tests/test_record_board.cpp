@@ -12,8 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "computer/StrongTurn.h"
 #include "modem/Modem.h"

@@ -18,10 +18,12 @@
 #include <QSlider>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
+#include "board/Module1.h"
 #include "platform/Look.h"
 #include "results/Score.h"
 #include "review/ReviewMarks.h"

@@ -22,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "record/GameHistory.h"
 #include "record/SavedGameFile.h"
 #include "support/Edges.h"

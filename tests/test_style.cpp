@@ -11,9 +11,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "app/App.h"
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/SharedPaletteStyle.h"
 #include "results/Score.h"

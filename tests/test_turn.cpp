@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,8 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "computer/PacedTurn.h"
 #include "computer/TurnThought.h"

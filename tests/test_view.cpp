@@ -18,9 +18,12 @@
 #include <QTest>
 #include <QtMath>
 
+#include "app/App.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
 #include "board/KeyedName.h"
+#include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "support/TestApp.h"

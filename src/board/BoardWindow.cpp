@@ -9,6 +9,7 @@
 #include "board/BoardView.h"
 #include "board/HitTest.h"
 #include "board/KeyedName.h"
+#include "board/Module1.h"
 #include "board/Opponent.h"
 #include "board/PlayerNames.h"
 #include "board/ViewMenu.h"
@@ -171,7 +172,6 @@ void BoardWindow::Form_Load()
 {
     opponent_->load();
     ResetBoard(ResetVariant::Load);
-    showTurn();
     Label3->setText(player1Name());
     Label10->setText(player1Name());
     Label4->setText(setup_.player2);
@@ -191,7 +191,7 @@ void BoardWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
     handlingClick_ = true;
     drawEdgeAt(X, Y);
     GameOver();
-    showTurn();
+    showTurnLine();
     handlingClick_ = false;
     opponent_->clicked();
     refreshHover();
@@ -245,15 +245,19 @@ void BoardWindow::Marker(const Play& played)
         return;
     for (int i = 0; i < played.claimedCount; ++i)
         view_->boxChanged(played.claimed[i]);
+    showCounts();
+}
+
+void BoardWindow::showCounts()
+{
     Label8->setText(QString::number(s.game.BoxCount1()));
     Label7->setText(QString::number(s.game.BoxCount2()));
 }
 
-void BoardWindow::giveTurn(uint8_t side)
+void BoardWindow::showTurn()
 {
-    s.game.giveTurn(side);
     view_->turnChanged();
-    showTurn();
+    showTurnLine();
     refreshHover();
     emit positionChanged();
 }
@@ -261,16 +265,12 @@ void BoardWindow::giveTurn(uint8_t side)
 void BoardWindow::showPosition()
 {
     view_->allChanged();
-    view_->turnChanged();
-    Label8->setText(QString::number(s.game.BoxCount1()));
-    Label7->setText(QString::number(s.game.BoxCount2()));
-    showTurn();
+    showCounts();
     Form_Activate();
-    refreshHover();
-    emit positionChanged();
+    showTurn();
 }
 
-void BoardWindow::showTurn()
+void BoardWindow::showTurnLine()
 {
     const bool secondSide = s.game.CurPlayer() == 2;
     Label2->setText(secondSide ? setup_.player2 : player1Name());
@@ -311,17 +311,15 @@ void BoardWindow::ResetBoard(ResetVariant variant)
 {
     s.game.reset(variant, opponent_->loadTurn());
     opponent_->boardReset();
-    Label8->setText(QStringLiteral("0"));
-    Label7->setText(QStringLiteral("0"));
-    Label2->setText(player1Name());
+    showCounts();
+    showTurnLine();
     // A new window already shows every edge free and every marker hidden.
     if (variant != ResetVariant::Load)
         view_->allChanged();
     view_->turnChanged();
-    if (variant == ResetVariant::NewGame) {
-        Label5->setText(QStringLiteral("0"));
-        Label6->setText(QStringLiteral("0"));
-    }
+    // A new game's rounds won are 0; a load's and a next round's show when the window is activated.
+    if (variant == ResetVariant::NewGame)
+        Form_Activate();
     if (variant == ResetVariant::NextRound)
         opponent_->nextRound();
     emit positionChanged();

@@ -2,16 +2,18 @@
 // The board window of every play mode: layout, move input, box claiming,
 // round end, menus and closing. What differs between the modes is the
 // set-up below and the opponent; the windows MainT, MainC, MainI and MainM
-// are this window with their own.
+// are this window with their own. The game holds the position, the turn
+// and the counts; the window only shows them.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
 
-#include "board/Module1.h"
 #include "board/Seat.h"
 
 class QAction;
@@ -27,6 +29,8 @@ class MessageBox;
 class Opponent;
 class Settings;
 class ViewMenu;
+struct Module1;
+enum class ResetVariant;
 
 // What sets one play mode's board apart, besides its opponent.
 struct BoardSetup {
@@ -78,11 +82,9 @@ public:
     // once no box is open, since the board's disabling would disable the box.
     void GameOver();
     void ResetBoard(ResetVariant variant);
-    void giveTurn(uint8_t side) override;
-    // Shows whose turn it is in Label2 and, on the computer's board, in its
-    // pictures: the raised hand while the second side is to move, the
-    // walking figure otherwise.
-    void showTurn();
+    // The turn the game holds: the halo on the other side's last turn, the
+    // turn line, the pointer's edge.
+    void showTurn() override;
     // After the end of a link.
     void leaveToMenu() override;
     // Under "Новая".
@@ -130,6 +132,12 @@ private:
     void drawEdgeAt(double X, double Y);
     // What a click at the pointer would draw now; nothing while no click is taken.
     std::vector<Edge> edgesAtPointer() const;
+    // Whose turn it is in Label2 and, on the computer's board, in its
+    // pictures: the raised hand while the second side is to move, the
+    // walking figure otherwise.
+    void showTurnLine();
+    // The round's box counts in Label8 and Label7.
+    void showCounts();
 
     Module1& s;
     MessageBox& messages_;

@@ -13,6 +13,20 @@ void addWin(T& wins)
 }
 
 bool validSide(uint8_t side) { return side == 1 || side == 2; }
+
+// An owner, 1 or 2, exactly on the complete boxes, and none off the board.
+bool ownersFit(const GameRecord& g)
+{
+    for (int r = 0; r < kOwnerRows; ++r)
+        for (int c = 0; c < kOwnerCols; ++c) {
+            const uint8_t owner = g.BoxOwner[r][c];
+            const Box b{r, c};
+            const bool fits = isBox(b) ? owner <= 2 && (owner != 0) == boxComplete(g.VLine, g.HLine, b) : owner == 0;
+            if (!fits)
+                return false;
+        }
+    return true;
+}
 }  // namespace
 
 void Game::countOwners()
@@ -166,12 +180,7 @@ void Game::reset(ResetVariant variant, LoadTurn turn)
 
 Verdict Game::finishRound()
 {
-    Verdict v;
-    for (int c = 1; c <= kCols; ++c)
-        for (int r = 1; r <= kRows; ++r) {
-            v.boxes1 += now_.BoxOwner[r][c] == 1;
-            v.boxes2 += now_.BoxOwner[r][c] == 2;
-        }
+    Verdict v{boxCount1_, boxCount2_};
     if (v.boxes1 > v.boxes2) {
         v.winner = 1;
         addWin(now_.Wins1);
@@ -184,28 +193,10 @@ Verdict Game::finishRound()
 
 bool Game::restore(const GameRecord& g)
 {
-    if (!edgesFit(g.VLine, g.HLine))
-        return false;
-    int16_t count1 = 0, count2 = 0;
-    for (int r = 0; r < kOwnerRows; ++r)
-        for (int c = 0; c < kOwnerCols; ++c) {
-            const uint8_t owner = g.BoxOwner[r][c];
-            const Box b{r, c};
-            if (!isBox(b)) {
-                if (owner != 0)
-                    return false;
-                continue;
-            }
-            if (owner > 2 || (owner != 0) != tromel::boxComplete(g.VLine, g.HLine, b))
-                return false;
-            count1 += owner == 1;
-            count2 += owner == 2;
-        }
-    if (!validSide(g.CurPlayer) || g.Wins1 < 0 || g.Wins2 < 0)
+    if (!edgesFit(g.VLine, g.HLine) || !ownersFit(g) || !validSide(g.CurPlayer) || g.Wins1 < 0 || g.Wins2 < 0)
         return false;
     now_ = g;
-    boxCount1_ = count1;
-    boxCount2_ = count2;
+    countOwners();
     finished_.clear();
     startRound(now_);
     return true;

@@ -129,8 +129,8 @@ public:
     // won to 0 except for the next round. The next round keeps the moves of
     // the one before among the finished rounds; the others forget them.
     void reset(ResetVariant variant, LoadTurn turn = LoadTurn::ToPlayer1);
-    // Counts the owners and credits the round to its winner; a counter at its
-    // largest value stays there.
+    // The round's box counts, and the round credited to its winner; a counter
+    // at its largest value stays there.
     Verdict finishRound();
 
     // Takes a whole game as it stands, if it holds together: edge cells -1 or
@@ -150,6 +150,7 @@ private:
     void startRound(const GameRecord& position);
     // The position rebuilt from the round's first one by its moves.
     void replayRound();
+    // The box counts from the owners, where a position comes in whole.
     void countOwners();
 
     GameRecord now_{{}, {}, {}, 0, 0, 0};  // nobody's turn before the first load

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "board/Game.h"
 #include "board/Seat.h"
 
 namespace tromel {
@@ -11,5 +12,7 @@ void Opponent::attach(Seat& seat)
     seat_ = &seat;
     setParent(seat.widget());
 }
+
+LoadTurn Opponent::loadTurn() const { return LoadTurn::ToPlayer1; }
 
 }  // namespace tromel

@@ -5,11 +5,11 @@
 
 #include <QObject>
 
-#include "board/Game.h"
-
 namespace tromel {
 
 class Seat;
+struct Edge;
+enum class LoadTurn;
 
 class Opponent : public QObject {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     // The load's own steps, before the board is reset.
     virtual void load() {}
     // Who moves first after the load; over a link the connection has set it.
-    virtual LoadTurn loadTurn() const { return LoadTurn::ToPlayer1; }
+    virtual LoadTurn loadTurn() const;
     // Whether a click on the board is taken now.
     virtual bool takesClick() const { return true; }
     // The opponent's turn is due or being played: what would change the

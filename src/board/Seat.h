@@ -1,11 +1,10 @@
 #pragma once
 // What an opponent may do with the board it plays on. The board window is
-// the one seat; an opponent sees only this, never the window's class.
+// the one seat; an opponent sees only this, never the window's class. The
+// game holds the turn and the box counts; the seat only shows them.
 
 #include <cstdint>
 #include <functional>
-
-#include "board/Game.h"
 
 class QMenu;
 class QString;
@@ -14,6 +13,8 @@ class QWidget;
 namespace tromel {
 
 class Settings;
+struct Edge;
+struct Play;
 
 class Seat {
 public:
@@ -24,8 +25,9 @@ public:
     virtual void showPlay(const Edge& edge, const Play& play) = 0;
     // A move has ended: if every box is owned, the round ends.
     virtual void moveOver() = 0;
-    // Gives the turn to a side, as a link's message or the computer's end of turn says.
-    virtual void giveTurn(uint8_t side) = 0;
+    // Shows whose turn the game holds, once a link's message or the
+    // computer's end of turn has set it there.
+    virtual void showTurn() = 0;
     // A message box is open over the board: what would change the board waits.
     virtual bool busy() const = 0;
     // Runs work once no box is open and the board still stands.

@@ -165,7 +165,8 @@ void ComputerOpponent::endTurn()
     Mozgi->stop();
     // Over before the turn is back: whoever hears of the human's turn finds none pending.
     turnRunning_ = false;
-    seat_->giveTurn(1);
+    s.game.giveTurn(1);
+    seat_->showTurn();
 }
 
 void ComputerOpponent::dropTurn()
@@ -182,7 +183,8 @@ void ComputerOpponent::boardReset()
     if (!turnPending())
         return;
     dropTurn();
-    seat_->giveTurn(1);
+    // The reset has given the turn back.
+    seat_->showTurn();
 }
 
 void ComputerOpponent::closing() { dropTurn(); }

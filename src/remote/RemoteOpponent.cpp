@@ -45,7 +45,8 @@ void RemoteOpponent::clicked()
 
 void RemoteOpponent::nextRound()
 {
-    seat_->giveTurn(session_.nextRound());
+    session_.nextRound();
+    seat_->showTurn();
     // After the results dialog has gone: a held move may end this round too.
     QMetaObject::invokeMethod(this, &RemoteOpponent::drain, Qt::QueuedConnection);
 }
@@ -87,8 +88,8 @@ void RemoteOpponent::applied(const net::Applied& applied)
         texts_->add(applied.message.text);
         return;
     }
-    // The turn as the session has given it, shown.
-    seat_->giveTurn(s.game.CurPlayer());
+    // The turn as the session has set it.
+    seat_->showTurn();
 }
 
 void RemoteOpponent::endOfLink()

@@ -3,12 +3,15 @@
 #include <random>
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include "app/App.h"
 #include "board/BoardView.h"
-#include "board/Game.h"
+#include "board/BoardWindow.h"
+#include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -91,6 +94,8 @@ TestApp::TestApp(const QString& settingsFile)
                                 std::make_unique<Settings>(file), std::move(dialogs));
 }
 
+TestApp::~TestApp() = default;
+
 void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button)
 {
     const QPoint px = board->view()->toPixels(x, y).toPoint();
@@ -105,6 +110,9 @@ void clickEdge(BoardWindow* board, const Edge& edge)
     const Segment e = segment(edge);
     clickTwips(board, (e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2);
 }
+
+void clickLine1(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Vertical, k)); }
+void clickLine2(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Horizontal, k)); }
 
 std::vector<Edge> shuffledEdges(unsigned seed)
 {

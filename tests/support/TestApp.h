@@ -9,16 +9,22 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
-#include "app/App.h"
-#include "board/BoardWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+
+class QWidget;
+
+namespace tromel {
+class App;
+class BoardWindow;
+struct Edge;
+struct Module1;
+}  // namespace tromel
 
 namespace tromel::test {
 
@@ -80,6 +86,7 @@ struct TestApp {
     QTemporaryDir settingsDir;
     // Without a file, the settings live in a directory of the test's own.
     explicit TestApp(const QString& settingsFile = {});
+    ~TestApp();
     ScriptedMessageBox* messages;
     RecordingHelp* help;
     ScriptedFileDialogs* files;
@@ -91,8 +98,9 @@ struct TestApp {
 void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 // The middle of an edge.
 void clickEdge(BoardWindow* board, const Edge& edge);
-inline void clickLine1(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Vertical, k)); }
-inline void clickLine2(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Horizontal, k)); }
+// The middle of the item Line1(k) or Line2(k).
+void clickLine1(BoardWindow* board, int k);
+void clickLine2(BoardWindow* board, int k);
 
 // Every edge once, in a shuffled order that is the same on every machine.
 std::vector<Edge> shuffledEdges(unsigned seed);
