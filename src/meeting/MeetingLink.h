@@ -2,9 +2,9 @@
 // The link of a game whose two sides met through a broker: every message is
 // sealed for the other side alone (SealedChannel) and published on the
 // meeting's topic. What opens is handed on through the read pump, as every
-// link's bytes are; what does not is dropped and counted. Each side says it is still
-// there a few times within the silence that ends the link, and takes leave
-// when it closes, so that the other side learns at once.
+// link's bytes are; what does not is dropped and counted. Each side says it
+// is still there a few times within the silence that ends the link, and
+// takes leave when it closes, so that the other side learns at once.
 
 #include <memory>
 #include <optional>
