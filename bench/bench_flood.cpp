@@ -27,7 +27,7 @@
 #include "remote/MainI.h"
 #include "support/TestApp.h"
 #include "support/TestLink.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace {
 

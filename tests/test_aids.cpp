@@ -36,7 +36,7 @@
 #include "support/PaintCount.h"
 #include "support/Positions.h"
 #include "support/TestApp.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 using namespace tromel;
 

@@ -29,6 +29,7 @@
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
 #include "board/Module1.h"
+#include "link/ReadPump.h"
 #include "meeting/Meeting.h"
 #include "meeting/MeetingLink.h"
 #include "meeting/MeetingWay.h"
@@ -39,7 +40,7 @@
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
 #include "tcp/TCP.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 using namespace tromel;
 using namespace tromel::test;
@@ -252,6 +253,7 @@ class TestInternet : public QObject {
 private slots:
     void initTestCase();
     void headlessMeeting();
+    void meetingDeliversAsEveryLink();
     void wholeGameThroughTheBroker();
     void thirdClientsChangeNothing();
     void brokerGoneMidGame_data();
@@ -280,28 +282,41 @@ void TestInternet::initTestCase()
     qputenv("SSL_CERT_FILE", broker_->caFile().toLocal8Bit());
 }
 
+// Two meetings without windows, a host and a guest with its code, and their links once they have met.
+struct HeadlessPair {
+    explicit HeadlessPair(const MeetingServer& server) : host(server, shortTimes()), guest(server, shortTimes())
+    {
+        QSignalSpy code(&host, &Meeting::codeReady);
+        QObject::connect(&host, &Meeting::met, [&](MeetingLink* link, bool asGuest) { h.reset(link), hostAsGuest = asGuest; });
+        QObject::connect(&guest, &Meeting::met, [&](MeetingLink* link, bool asGuest) { g.reset(link), guestAsGuest = asGuest; });
+        host.host();
+        codeShown = code.wait(kWait);
+        if (!codeShown)
+            return;
+        guest.join(*MeetingCode::parse(code.at(0).at(0).toString().toStdString()));
+        met = QTest::qWaitFor([&] { return h && g; }, kWait);
+    }
+    Meeting host, guest;
+    std::unique_ptr<MeetingLink> h, g;
+    bool hostAsGuest = true, guestAsGuest = false;
+    bool codeShown = false, met = false;
+};
+
 // Without windows: a host shows a code once it listens, a guest with it meets
 // it, bytes go both ways in order, and the guest's leaving ends the host's link.
 void TestInternet::headlessMeeting()
 {
-    const MeetingServer server = serverOf(broker_->plainServer(), false);
-    Meeting host(server, shortTimes());
-    Meeting guest(server, shortTimes());
-    QSignalSpy code(&host, &Meeting::codeReady);
-    std::unique_ptr<MeetingLink> h, g;
-    bool hostAsGuest = true, guestAsGuest = false;
-    connect(&host, &Meeting::met, [&](MeetingLink* link, bool asGuest) { h.reset(link), hostAsGuest = asGuest; });
-    connect(&guest, &Meeting::met, [&](MeetingLink* link, bool asGuest) { g.reset(link), guestAsGuest = asGuest; });
-    host.host();
-    QVERIFY(code.wait(kWait));
-    guest.join(*MeetingCode::parse(code.at(0).at(0).toString().toStdString()));
-    QTRY_VERIFY_WITH_TIMEOUT(h && g, kWait);
-    QVERIFY(!hostAsGuest && guestAsGuest);
+    HeadlessPair m(serverOf(broker_->plainServer(), false));
+    QVERIFY(m.codeShown);
+    QVERIFY(m.met);
+    MeetingLink* h = m.h.get();
+    MeetingLink* g = m.g.get();
+    QVERIFY(!m.hostAsGuest && m.guestAsGuest);
 
     QByteArray atHost, atGuest;
-    connect(h.get(), &Link::received, [&](const QByteArray& d) { atHost += d; });
-    connect(g.get(), &Link::received, [&](const QByteArray& d) { atGuest += d; });
-    QSignalSpy hostEnded(h.get(), &Link::ended);
+    connect(h, &Link::received, [&](const QByteArray& d) { atHost += d; });
+    connect(g, &Link::received, [&](const QByteArray& d) { atGuest += d; });
+    QSignalSpy hostEnded(h, &Link::ended);
     QByteArray sent;
     for (int i = 0; i < 50; ++i) {
         const QByteArray move = QByteArray("$V") + QByteArray::number(1000 + i);
@@ -313,11 +328,54 @@ void TestInternet::headlessMeeting()
     h->send("$P");
     QTRY_COMPARE_WITH_TIMEOUT(atHost, sent + big, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(atGuest, QByteArray("$P"), kWait);
-    QCOMPARE(dropsOf(h.get()), uint64_t(0));
+    QCOMPARE(dropsOf(h), uint64_t(0));
 
     g->close();
     QVERIFY(hostEnded.wait(kWait));
     QCOMPARE(hostEnded.size(), 1);
+}
+
+// The meeting's link reads as every link does: a receiver that holds its
+// first delivery in a box's nested loop gets nothing inside it, nor the end
+// that comes meanwhile; what came goes on once it returns, without another
+// byte, in deliveries of at most ReadPump::kDelivery bytes, and the other
+// side's leave after it all.
+void TestInternet::meetingDeliversAsEveryLink()
+{
+    HeadlessPair m(serverOf(broker_->plainServer(), false));
+    QVERIFY(m.met);
+    QByteArray sent;
+    for (int i = 0; sent.size() < 5 * ReadPump::kDelivery; ++i)
+        sent += "$V" + QByteArray::number(i % 10) + "3$P";
+    const QByteArray first = sent.left(10), rest = sent.mid(10);
+    QByteArray got;
+    QList<qsizetype> sizes;
+    int depth = 0, mostDepth = 0, endedAfter = -1;
+    bool heldWhileOpen = false;
+    connect(m.h.get(), &Link::received, [&](const QByteArray& d) {
+        mostDepth = std::max(mostDepth, ++depth);
+        got += d;
+        sizes << d.size();
+        if (sizes.size() == 1) {
+            // As a box's exec() runs: the rest arrives, then the leave.
+            m.g->send(rest);
+            const bool arrived = QTest::qWaitFor([&] { return m.h->pendingBytes() == rest.size(); }, kWait);
+            m.g->close();
+            QTest::qWait(300);
+            heldWhileOpen = arrived && got == first && endedAfter < 0;
+        }
+        --depth;
+    });
+    connect(m.h.get(), &Link::ended, [&] { endedAfter = int(got.size()); });
+    m.g->send(first);
+    QTRY_VERIFY_WITH_TIMEOUT(endedAfter >= 0, kWait);
+    QVERIFY(heldWhileOpen);
+    QCOMPARE(mostDepth, 1);
+    QCOMPARE(got, sent);
+    QCOMPARE(endedAfter, int(sent.size()));
+    QVERIFY(sizes.size() > 5);
+    for (qsizetype size : sizes)
+        QVERIFY(size <= ReadPump::kDelivery);
 }
 
 // Through the TLS listener: the waiting side shows the code and copies it, the

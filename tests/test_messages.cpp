@@ -1,11 +1,11 @@
-// The move messages and the stream reader, without any window.
+// The move text, its one tokenizer and the stream reader, without any window.
 
 #include <random>
 
 #include <QTest>
 
 #include "board/Game.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 #include "wire/StreamReader.h"
 
 using namespace tromel;
@@ -59,6 +59,10 @@ private slots:
     void malformed_data();
     void malformed();
     void randomBytesStayInsideTheBoard();
+    void tokens_data();
+    void tokens();
+    void startWaitsForItsRest_data();
+    void startWaitsForItsRest();
 };
 
 void TestMessages::encoding_data()
@@ -216,6 +220,76 @@ void TestMessages::randomBytesStayInsideTheBoard()
         for (int c = 0; c <= 13; ++c)
             QVERIFY(game.HLine()[r][c] == kDrawn ||
                     (isInnerEdge({EdgeKind::Horizontal, r, c}) && game.HLine()[r][c] == kFree));
+}
+
+void TestMessages::tokens_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("token");  // what readToken says, and its length
+    QTest::newRow("a move") << QByteArray("$V33$P") << "V(1,1) 4";
+    QTest::newRow("a pass") << QByteArray("$P$V33") << "P 2";
+    QTest::newRow("a text to the end") << QByteArray("$Thi $P") << "T\"hi $P\" 7";
+    QTest::newRow("an empty text") << QByteArray("$T") << "T\"\" 2";
+    QTest::newRow("a dollar alone") << QByteArray("$") << "cut short 1";
+    QTest::newRow("a tag alone") << QByteArray("$H") << "cut short 2";
+    QTest::newRow("one coordinate") << QByteArray("$V3") << "cut short 3";
+    QTest::newRow("a dollar for the column") << QByteArray("$V$P") << "off the board 2";
+    QTest::newRow("a dollar for the row") << QByteArray("$V3$P") << "off the board 3";
+    QTest::newRow("a dollar at the end") << QByteArray("$V$") << "off the board 2";
+    QTest::newRow("no inner edge") << QByteArray("$V>3$P") << "off the board 4";
+    QTest::newRow("no dollar") << QByteArray("V33") << "not a message 1";
+    QTest::newRow("unknown tag") << QByteArray("$X33") << "not a message 1";
+    QTest::newRow("small letter") << QByteArray("$p") << "not a message 1";
+    QTest::newRow("two dollars") << QByteArray("$$P") << "not a message 1";
+    QTest::newRow("nothing") << QByteArray() << "cut short 0";
+}
+
+void TestMessages::tokens()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, token);
+    const Token t = readToken({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    QString read;
+    switch (t.kind) {
+    case TokenKind::Message:
+        read = describe({t.message});
+        break;
+    case TokenKind::CutShort:
+        read = QStringLiteral("cut short");
+        break;
+    case TokenKind::NotAMessage:
+        read = QStringLiteral("not a message");
+        break;
+    case TokenKind::OffBoard:
+        read = QStringLiteral("off the board");
+        break;
+    }
+    QCOMPARE(read + QLatin1Char(' ') + QString::number(t.length), token);
+}
+
+void TestMessages::startWaitsForItsRest_data()
+{
+    QTest::addColumn<QByteArray>("delivery");
+    QTest::addColumn<int>("buffered");  // bytes the reader keeps for the next delivery
+    QTest::newRow("a dollar") << QByteArray("junk$") << 1;
+    QTest::newRow("a tag") << QByteArray("$V33$H") << 2;
+    QTest::newRow("one coordinate") << QByteArray("$P$V3") << 3;
+    QTest::newRow("a move that gave way to a dollar") << QByteArray("$V$") << 1;
+    QTest::newRow("its row a dollar") << QByteArray("$V3$") << 1;
+    QTest::newRow("a whole move") << QByteArray("$V33") << 0;
+    QTest::newRow("a text") << QByteArray("$Thi $V3") << 0;
+    QTest::newRow("noise") << QByteArray("RING\r\n") << 0;
+    QTest::newRow("an unknown tag") << QByteArray("$X") << 0;
+}
+
+void TestMessages::startWaitsForItsRest()
+{
+    QFETCH(QByteArray, delivery);
+    QFETCH(int, buffered);
+    StreamReader reader;
+    HeldQueue held;
+    reader.feed({delivery.constData(), static_cast<std::size_t>(delivery.size())}, held);
+    QCOMPARE(int(reader.buffered()), buffered);
 }
 
 QTEST_APPLESS_MAIN(TestMessages)

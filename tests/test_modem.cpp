@@ -1,8 +1,9 @@
 // Modem play: the settings window and the modem board against a stand-in
 // modem on a pseudo-terminal that reads the program's exact bytes and gives
-// exact answers; the modem's answers found across reads; what arrives while
-// a box is open; and a whole game between two programs through the
-// simulated modems.
+// exact answers; the modem's answers found across reads; a line lost or
+// stalled, and a flood while a box is open; and a whole game between two
+// programs through the simulated modems. What the board does with what
+// arrives is tested once for every link, in test_remote_board.
 
 #include <atomic>
 #include <functional>
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -256,10 +256,6 @@ private slots:
     void stalledLineEndsTheGame();
     void failuresOfOurOwnReadRussian_data();
     void failuresOfOurOwnReadRussian();
-    void roundTwoMoveWhileRoundEndIsOpen();
-    void carrierLossWhileATextIsOpen();
-    void bothLeaveAtOnce_data();
-    void bothLeaveAtOnce();
     void passFloodWhileABoxIsOpen_data();
     void passFloodWhileABoxIsOpen();
     void wholeGameThroughSimulatedModems();
@@ -675,88 +671,6 @@ void TestModem::failuresOfOurOwnReadRussian()
         click(side.window(), "Command3");
     }
     QCOMPARE(comm->Output("AT\r"), description);
-}
-
-// The other side opens round 2 while "Раунд закончен!" is still open here:
-// its move waits in the port and takes effect once the box has gone.
-void TestModem::roundTwoMoveWhileRoundEndIsOpen()
-{
-    Side side;
-    QVERIFY(side.connect(true));  // the dialling side opens the odd rounds
-    side.t.messages->nestedLoops = true;
-    side.t.messages->whileOpen = [&](const AskedBox& box) {
-        if (box.text != kRoundOver)
-            return;
-        side.modem.answer("$V33$P");
-        QTest::qWait(200);
-    };
-    side.modem.answer(encodedRound(2));
-    QTRY_VERIFY_WITH_TIMEOUT(side.t.app->score(), kWait);
-    QCOMPARE(side.t.messages->count(kRoundOver), 1);
-    click(side.t.app->score(), "Command1");
-    QTRY_COMPARE_WITH_TIMEOUT(side.s().game.CurPlayer(), uint8_t(1), kWait);
-    QCOMPARE(side.s().game.VLine()[1][1], kDrawn);
-    QCOMPARE(text(side.board(), "Label2"), kPlayer1);
-}
-
-// "NO CARRIER" while a box is open ends the game as soon as the box is dismissed.
-void TestModem::carrierLossWhileATextIsOpen()
-{
-    Side side;
-    QVERIFY(side.connect(true));
-    side.t.messages->nestedLoops = true;
-    bool stayedWhileOpen = false;
-    side.t.messages->whileOpen = [&](const AskedBox& box) {
-        if (box.title != kText)
-            return;
-        side.modem.answer("\r\nNO CARRIER\r\n");
-        QTest::qWait(300);
-        stayedWhileOpen = side.board() && side.t.messages->count(kLinkClosed) == 0;
-    };
-    side.modem.answer("$Thello");
-    QTRY_COMPARE_WITH_TIMEOUT(side.t.messages->count(kLinkClosed), 1, kWait);
-    QVERIFY(stayedWhileOpen);
-    QCOMPARE(side.t.messages->asked.back().title, QStringLiteral("Внимание!"));
-    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
-    QVERIFY(side.t.app->menu() && side.t.app->menu()->isVisible());
-    QCOMPARE(side.s().ModemOnline, kFalse);
-    QVERIFY(side.modem.portClosed());
-}
-
-void TestModem::bothLeaveAtOnce_data()
-{
-    QTest::addColumn<bool>("unplug");
-    QTest::newRow("NO CARRIER") << false;
-    QTest::newRow("the line goes") << true;
-}
-
-// The carrier goes while "Выход в меню" asks, and the player answers Yes:
-// the board goes to the menu once, without a word of the closed link.
-void TestModem::bothLeaveAtOnce()
-{
-    QFETCH(bool, unplug);
-    Side side;
-    QVERIFY(side.connect(true));
-    side.t.messages->nestedLoops = true;
-    side.t.messages->whileOpen = [&](const AskedBox& box) {
-        if (box.title != QStringLiteral("Выход в меню"))
-            return;
-        if (unplug)
-            side.modem.unplug();
-        else
-            side.modem.answer("\r\nNO CARRIER\r\n");
-        QTest::qWait(300);
-    };
-    side.t.messages->answers.push_back(MsgAnswer::Yes);
-    side.board()->findChild<QAction*>(QStringLiteral("tomenu"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!side.board() && !side.window(), kWait);
-    const QPointer<Mode1> menu = side.t.app->menu();
-    QTest::qWait(200);
-    QVERIFY(menu && menu->isVisible() && side.t.app->menu() == menu);
-    QCOMPARE(side.t.messages->count(kLinkClosed), 0);
-    QCOMPARE(side.t.programEnds, 0);
-    if (!unplug)
-        QVERIFY(side.modem.portClosed());
 }
 
 void TestModem::passFloodWhileABoxIsOpen_data()

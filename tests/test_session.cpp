@@ -6,7 +6,7 @@
 
 #include "board/Game.h"
 #include "support/TestApp.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 #include "wire/RemoteSession.h"
 
 using namespace tromel;

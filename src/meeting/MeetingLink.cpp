@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "link/ReadPump.h"
 #include "meeting/MqttClient.h"
 
 namespace tromel {
@@ -13,12 +12,11 @@ constexpr std::size_t kMaxContent = MqttClient::kMaxPayload - SealedChannel::kOv
 
 MeetingLink::MeetingLink(MqttClient* client, std::string sendTopic, const SessionKeys& keys,
                          const MeetingTimes& times, std::optional<std::pair<Bytes, Bytes>> repeat)
-    : client_(client), sendTopic_(std::move(sendTopic)), channel_(keys), repeat_(std::move(repeat)),
-      pumpLater_(this, [this] { pump(); })
+    : client_(client), sendTopic_(std::move(sendTopic)), channel_(keys), repeat_(std::move(repeat))
 {
     client_->setParent(this);
     client_->disconnect();
-    connect(client_, &MqttClient::message, this, &MeetingLink::take);
+    connect(client_, &MqttClient::message, this, &MeetingLink::arrive);
     connect(client_, &MqttClient::lost, this, &MeetingLink::finish);
 
     silence_.setSingleShot(true);
@@ -28,6 +26,13 @@ MeetingLink::MeetingLink(MqttClient* client, std::string sendTopic, const Sessio
     keepAlive_.setInterval(times.keepAliveMs());
     connect(&keepAlive_, &QTimer::timeout, this, [this] { publish(SealedChannel::Kind::KeepAlive, nullptr, 0); });
     keepAlive_.start();
+
+    connect(&pump_, &ReadPump::received, this, &Link::received);
+    connect(&pump_, &ReadPump::ended, this, [this] {
+        closed_ = true;
+        emit ended();
+    });
+    pump_.attach(this);
 }
 
 MeetingLink::~MeetingLink()
@@ -51,6 +56,7 @@ void MeetingLink::close()
         return;
     // Closed first: a farewell that finds the broker gone reports nothing.
     closed_ = true;
+    pump_.detach();
     if (!finishing_)
         publish(SealedChannel::Kind::Bye, nullptr, 0);
     silence_.stop();
@@ -63,7 +69,7 @@ void MeetingLink::publish(SealedChannel::Kind kind, const uint8_t* content, std:
     client_->publish(sendTopic_, channel_.seal(kind, content, length));
 }
 
-void MeetingLink::take(const std::string&, const Bytes& payload)
+void MeetingLink::arrive(const std::string&, const Bytes& payload)
 {
     if (closed_ || finishing_)
         return;
@@ -82,7 +88,7 @@ void MeetingLink::take(const std::string&, const Bytes& payload)
                         static_cast<qsizetype>(opened->content.size()));
         if (pending_.size() > kMaxPending)
             setReading(false);
-        pumpLater_.ask();
+        pump_.arrived();
         break;
     case SealedChannel::Kind::KeepAlive:
         break;
@@ -103,32 +109,13 @@ void MeetingLink::setReading(bool on)
         silence_.stop();
 }
 
-void MeetingLink::pump()
+QByteArray MeetingLink::take(qint64 most)
 {
-    // The delivery under way pumps again when it returns.
-    if (delivering_ || closed_)
-        return;
-    if (!pending_.isEmpty()) {
-        const QByteArray delivery = pending_.left(ReadPump::kDelivery);
-        pending_.remove(0, delivery.size());
-        const QPointer<MeetingLink> alive(this);
-        delivering_ = true;
-        emit received(delivery);
-        if (!alive)
-            return;
-        delivering_ = false;
-        if (closed_)
-            return;
-        if (!reading_ && pending_.size() <= kMaxPending / 2 && !finishing_)
-            setReading(true);
-    }
-    // One delivery a turn, so that the window stays responsive.
-    if (!pending_.isEmpty()) {
-        pumpLater_.ask();
-    } else if (finishing_) {
-        closed_ = true;
-        emit ended();
-    }
+    const QByteArray delivery = pending_.left(most);
+    pending_.remove(0, delivery.size());
+    if (!reading_ && pending_.size() <= kMaxPending / 2 && !finishing_)
+        setReading(true);
+    return delivery;
 }
 
 void MeetingLink::finish()
@@ -139,8 +126,7 @@ void MeetingLink::finish()
     silence_.stop();
     keepAlive_.stop();
     client_->closeGently();
-    // Out of the client's own signal, whatever the receiver then does with it.
-    pumpLater_.ask();
+    pump_.finish();
 }
 
 }  // namespace tromel

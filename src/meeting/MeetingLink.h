@@ -1,10 +1,10 @@
 #pragma once
 // The link of a game whose two sides met through a broker: every message is
 // sealed for the other side alone (SealedChannel) and published on the
-// meeting's topic. What opens is handed on as the TCP link hands on what it
-// reads; what does not is dropped and counted. Each side says it is still
-// there a few times within the silence that ends the link, and takes leave
-// when it closes, so that the other side learns at once.
+// meeting's topic. What opens is handed on through the read pump, as every
+// link's bytes are; what does not is dropped and counted. Each side says it
+// is still there a few times within the silence that ends the link, and
+// takes leave when it closes, so that the other side learns at once.
 
 #include <memory>
 #include <optional>
@@ -13,15 +13,15 @@
 #include <QTimer>
 
 #include "link/Link.h"
+#include "link/ReadPump.h"
 #include "meeting/MeetingTimes.h"
 #include "meeting/SealedChannel.h"
-#include "platform/NextPass.h"
 
 namespace tromel {
 
 class MqttClient;
 
-class MeetingLink : public Link {
+class MeetingLink : public Link, private ReadPump::Source {
     Q_OBJECT
 public:
     // What arrives and is not yet handed on: past this, nothing more is read from the broker until it is.
@@ -41,9 +41,11 @@ public:
     int pendingBytes() const { return static_cast<int>(pending_.size()); }
 
 private:
-    void take(const std::string& topic, const Bytes& payload);
+    void arrive(const std::string& topic, const Bytes& payload);
     void publish(SealedChannel::Kind kind, const uint8_t* content, std::size_t length);
-    void pump();
+    // What arrived and waits for the pump; taking it below half the bound reads the broker again.
+    QByteArray take(qint64 most) override;
+    bool holds() const override { return !pending_.isEmpty(); }
     // The link has ended: what arrived before goes on first, then ended().
     void finish();
     void setReading(bool on);
@@ -55,8 +57,7 @@ private:
     QByteArray pending_;
     QTimer silence_;
     QTimer keepAlive_;
-    NextPass pumpLater_;
-    bool delivering_ = false;
+    ReadPump pump_;
     bool reading_ = true;
     bool finishing_ = false;
     bool closed_ = false;

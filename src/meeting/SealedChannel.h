@@ -42,7 +42,6 @@ public:
 
     static bool looksSealed(const Bytes& frame) { return frame.size() >= kOverheadBytes && frame[0] == 'S'; }
     const Drops& drops() const { return drops_; }
-    uint64_t nextToSend() const { return sent_; }
 
 private:
     SessionKeys keys_;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel {
 
@@ -207,52 +207,72 @@ private:
         bool passed = false;
         bool any = false;
         while (!(line = trimmed(line)).empty()) {
-            if (passed || line.size() < 2 || line[0] != '$') {
+            if (passed) {
                 fail(ReadFault::NotAMove);
                 return false;
             }
-            if (line.substr(0, 2) == net::kPass) {
-                if (!any) {
-                    fail(ReadFault::NotAMove);
+            const net::Token token = net::readToken(line);
+            if (token.kind == net::TokenKind::Message && token.message.kind == net::MessageKind::Pass) {
+                if (!pass(any))
                     return false;
-                }
-                if (!out_.history.rounds.back().moves.back().passes()) {
-                    fail(ReadFault::PassAfterBox);
-                    return false;
-                }
                 passed = true;
-                line.remove_prefix(2);
-                continue;
+            } else {
+                if (!move(token, line.size(), any))
+                    return false;
+                any = true;
             }
-            if ((line[1] != 'V' && line[1] != 'H') || line.size() < 4) {
-                fail(ReadFault::NotAMove);
-                return false;
-            }
-            if (any && out_.history.rounds.back().moves.back().passes()) {
-                fail(ReadFault::TurnNotPassed);
-                return false;
-            }
-            const std::optional<Edge> edge = net::decodeMove(line.substr(0, 4));
-            if (!edge) {
-                fail(ReadFault::OffBoard);
-                return false;
-            }
-            if (out_.game.isDrawn(*edge)) {
-                fail(ReadFault::DrawnEdge);
-                return false;
-            }
-            out_.game.play(out_.game.CurPlayer(), *edge);
-            out_.history.rounds.back().moves.push_back(out_.game.round().moves.back());
-            any = true;
-            line.remove_prefix(4);
+            line.remove_prefix(token.length);
         }
         // A turn whose last edge closed no box passed; one that closed a box
         // goes on, which only the round's last line may leave so.
-        if (out_.history.rounds.back().moves.back().passes() && !passed) {
+        if (lastMove().passes() && !passed) {
             fail(ReadFault::TurnNotPassed);
             return false;
         }
         turnOpen_ = !passed;
+        return true;
+    }
+
+    const Move& lastMove() const { return out_.history.rounds.back().moves.back(); }
+
+    // "$P" after the turn's edges, the last of which closed no box.
+    bool pass(bool any)
+    {
+        if (!any) {
+            fail(ReadFault::NotAMove);
+            return false;
+        }
+        if (!lastMove().passes()) {
+            fail(ReadFault::PassAfterBox);
+            return false;
+        }
+        return true;
+    }
+
+    // A move takes its four bytes here, whatever they hold; before it, the
+    // turn's edges so far closed a box each.
+    bool move(const net::Token& token, std::size_t rest, bool any)
+    {
+        const bool offBoard = token.kind == net::TokenKind::OffBoard && rest >= net::kMoveBytes;
+        if (!offBoard && !(token.kind == net::TokenKind::Message && token.message.kind == net::MessageKind::Move)) {
+            fail(ReadFault::NotAMove);
+            return false;
+        }
+        if (any && lastMove().passes()) {
+            fail(ReadFault::TurnNotPassed);
+            return false;
+        }
+        if (offBoard) {
+            fail(ReadFault::OffBoard);
+            return false;
+        }
+        const Edge& edge = token.message.edge;
+        if (out_.game.isDrawn(edge)) {
+            fail(ReadFault::DrawnEdge);
+            return false;
+        }
+        out_.game.play(out_.game.CurPlayer(), edge);
+        out_.history.rounds.back().moves.push_back(out_.game.round().moves.back());
         return true;
     }
 

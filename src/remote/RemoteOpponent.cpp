@@ -7,7 +7,7 @@
 #include "link/Link.h"
 #include "platform/MessageBox.h"
 #include "remote/PeerTexts.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel {
 

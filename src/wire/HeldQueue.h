@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel::net {
 

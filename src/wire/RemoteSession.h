@@ -14,7 +14,7 @@
 
 #include "board/Game.h"
 #include "wire/HeldQueue.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 #include "wire/StreamReader.h"
 
 namespace tromel::net {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "wire/HeldQueue.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel::net {
 

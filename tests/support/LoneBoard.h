@@ -1,6 +1,9 @@
 #pragma once
 // A board of the network mode on a link of the test's own, for feeding its
-// receiver as the other machine would; the other side moves first.
+// receiver as the other machine would: as on the waiting side, where the
+// other side opens the odd rounds, or as on the side that connected.
+
+#include <QPointer>
 
 #include "app/App.h"
 #include "board/BoardWindow.h"
@@ -12,18 +15,24 @@
 namespace tromel::test {
 
 struct LoneBoard {
-    LoneBoard()
+    enum class Opens { Peer, Here };
+    explicit LoneBoard(Opens opens = Opens::Peer)
     {
         t.app->openMode(Mode::Network);
         link = new TestLink;
-        t.app->state().game.giveTurn(2);  // as on the waiting side
+        t.app->state().game.giveTurn(opens == Opens::Peer ? 2 : 1);
         emit t.app->tcp()->linkStands(link);
         board = t.app->board();
         remote = qobject_cast<RemoteOpponent*>(board->opponent());
     }
-    void feed(const QByteArray& bytes) { link->deliver(bytes); }
+    // Nothing once the board has gone with its link.
+    void feed(const QByteArray& bytes)
+    {
+        if (link)
+            link->deliver(bytes);
+    }
     TestApp t;
-    TestLink* link = nullptr;
+    QPointer<TestLink> link;
     BoardWindow* board = nullptr;
     RemoteOpponent* remote = nullptr;
 };

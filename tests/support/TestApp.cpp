@@ -15,7 +15,7 @@
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel::test {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel::meetload {
 

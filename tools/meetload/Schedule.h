@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/Geometry.h"
-#include "wire/Messages.h"
+#include "wire/MoveText.h"
 
 namespace tromel::meetload {
 
