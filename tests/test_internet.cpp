@@ -599,8 +599,9 @@ void TestInternet::fullQueueEndsTheConnection()
     sender.open(server, 30);
     QVERIFY(senderUp.wait(kWait));
 
-    // A quarter more than the client holds: a slow (sanitized, loaded) machine still taps them all in time.
-    const int total = static_cast<int>(MqttClient::kMaxQueued + MqttClient::kMaxQueued / 4);
+    // Twice what the client holds: enough beyond it that the receiver, reading a little behind the tap,
+    // still overflows, and few enough that a slow (sanitized, loaded) machine taps them all in time.
+    const int total = 2 * static_cast<int>(MqttClient::kMaxQueued);
     int tapped = 0;
     connect(&tap, &MqttClient::message, [&](const std::string&, const Bytes&) { ++tapped; });
     QSignalSpy lost(&receiver, &MqttClient::lost);
@@ -617,7 +618,7 @@ void TestInternet::fullQueueEndsTheConnection()
         connect(&look, &QTimer::timeout, [&] {
             if (tapped == total && !allTapped.isValid())
                 allTapped.start();
-            if (allTapped.isValid() && allTapped.elapsed() > 300)
+            if (allTapped.isValid() && allTapped.elapsed() > 1000)
                 box.quit();
         });
         look.start(10);
