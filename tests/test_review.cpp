@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -266,6 +267,9 @@ void TestReview::windowCancelsAndComputesAgain()
     QVERIFY(computed.wait(kComputed));
     QCOMPARE(int(window.reviewed().size()), kEdges);
     QVERIFY(button->isHidden());
+    // The bar counted every position before the values came.
+    const auto* progress = window.findChild<QProgressBar*>("progress");
+    QCOMPARE(progress->value(), progress->maximum());
     // A window closed while it computes drops the work.
     auto closing = std::make_unique<ReviewWindow>(rounds::play(Level::Strong, 4), kNames);
     QVERIFY(closing->computing());

@@ -94,34 +94,39 @@ void ComputerOpponent::load()
 
 bool ComputerOpponent::takesClick() const { return !turnPending() && s.game.CurPlayer() == 1; }
 
-bool ComputerOpponent::turnPending() const { return turnRunning_ || (s.CompTurn == kTrue && Mozgi->isActive()); }
-
 void ComputerOpponent::clicked()
 {
     // The computer moves when the user's edge closed no box.
     if (s.game.CurPlayer() != 2)
         return;
+    phase_ = Phase::Due;
     s.CompTurn = kTrue;
     Mozgi->start();
 }
 
 void ComputerOpponent::Mozgi_Timer()
 {
-    if (turnRunning_)
+    // One step a hand-over: a tick while a turn is under way (one that comes
+    // while it waits in its round-end message) starts no second turn.
+    if (phase_ == Phase::Thinking || phase_ == Phase::Drawing)
         return;
-    turnRunning_ = true;
-    if (s.CompTurn != kTrue) {
+    if (phase_ == Phase::Idle) {
+        // The tick after the load: nothing handed over, the step only shows the human's turn.
+        phase_ = Phase::Drawing;
         endTurn();
         return;
     }
     if (level_ == Level::Original) {
+        phase_ = Phase::Drawing;
         const auto draw = [this] { return random_.next(); };
         playTurn(computerTurn(level_, s.game.VLine(), s.game.HLine(), draw));
         return;
     }
     Mozgi->stop();
+    phase_ = Phase::Thinking;
     thought_->start(level_, s.game.VLine(), s.game.HLine(), random_, limits_, [this](const TurnThought::Decision& decision) {
         static_cast<SeededUniform&>(random_) = decision.random;
+        phase_ = Phase::Drawing;
         playTurn(decision.edges);
     });
 }
@@ -164,7 +169,7 @@ void ComputerOpponent::endTurn()
     seat_->moveOver();
     Mozgi->stop();
     // Over before the turn is back: whoever hears of the human's turn finds none pending.
-    turnRunning_ = false;
+    phase_ = Phase::Idle;
     s.game.giveTurn(1);
     seat_->showTurn();
 }
@@ -174,7 +179,7 @@ void ComputerOpponent::dropTurn()
     thought_->drop();
     paced_->drop();
     Mozgi->stop();
-    turnRunning_ = false;
+    phase_ = Phase::Idle;
     ++drops_;
 }
 

@@ -6,6 +6,7 @@
 // a worker thread while the board stays live. As the seat asks, nothing of
 // the turn is drawn while a box is open over the board: a decision that
 // comes meanwhile, and a paced turn's next edge, wait for the last box to close.
+// Where the turn stands is one phase; CompTurn is set as it becomes due.
 
 #include <functional>
 #include <vector>
@@ -30,8 +31,8 @@ public:
     void attach(Seat& seat) override;
     void load() override;
     bool takesClick() const override;
-    // From the hand-over until the turn is given back: due, thought out or being drawn.
-    bool turnPending() const override;
+    // From the hand-over until the turn is given back.
+    bool turnPending() const override { return phase_ != Phase::Idle; }
     void clicked() override;
     void boardReset() override;
     void closing() override;
@@ -46,6 +47,12 @@ public:
     void setLimits(const TurnLimits& limits) { limits_ = limits; }
 
 private:
+    // Idle: the human's turn. Due: handed over, for the timer's next tick.
+    // Thinking: on the worker. Drawing: from the decision to the turn given
+    // back, its edges held while a box is open over the board, paced, or the
+    // round's end under way.
+    enum class Phase { Idle, Due, Thinking, Drawing };
+
     // "Уровень" in "Игра": the choice holds from the next turn and is remembered.
     void addLevelMenu();
     void chooseLevel(Level level);
@@ -67,9 +74,7 @@ private:
     QTimer* Mozgi;
     TurnThought* thought_;
     PacedTurn* paced_;
-    // From the tick until the turn is given back; a tick meanwhile (one that
-    // comes while a turn waits in its round-end message) starts no second turn.
-    bool turnRunning_ = false;
+    Phase phase_ = Phase::Idle;
     // Turns dropped so far: a step held for a turn since dropped finds the count moved on.
     unsigned drops_ = 0;
     bool pacing_ = true;

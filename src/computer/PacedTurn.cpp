@@ -37,9 +37,9 @@ void PacedTurn::beat()
 
 void PacedTurn::drawNext()
 {
-    if (running())
+    if (edgesLeft())
         draw_(edges_[next_++]);
-    if (running() || !done_)  // more to come, or dropped while it drew
+    if (edgesLeft() || !done_)  // more to come, or dropped while it drew
         return;
     beat_->stop();
     edges_.clear();

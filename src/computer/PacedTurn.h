@@ -27,9 +27,9 @@ public:
     void start(std::vector<Edge> edges, Gate gate, std::function<void(const Edge&)> draw, std::function<void()> done);
     // The edges not yet drawn are dropped, and the end does not come.
     void drop();
-    bool running() const { return next_ < edges_.size(); }
 
 private:
+    bool edgesLeft() const { return next_ < edges_.size(); }
     void beat();
     void drawNext();
 

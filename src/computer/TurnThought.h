@@ -1,23 +1,21 @@
 #pragma once
-// A computer's turn thought out on a worker thread, so that the board stays
-// live while it thinks. The worker gets copies of the grids and of the
+// A computer's turn thought out off the window's thread, so that the board
+// stays live while it thinks. The worker gets copies of the grids and of the
 // program's generator and touches nothing else; the decision comes back on
 // the window's thread with the generator as the thinking left it. A dropped
 // thought is told to stop, and its decision never arrives.
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include <QObject>
 
 #include "computer/Level.h"
 
-template <typename T>
-class QFutureWatcher;
-
 namespace tromel {
+
+template <typename Result>
+class OffThread;
 
 class TurnThought : public QObject {
 public:
@@ -31,19 +29,17 @@ public:
                                                   const TurnLimits&)>;
 
     explicit TurnThought(QObject* parent);
-    ~TurnThought() override;
 
     // Starts thinking; `decided` runs on this object's thread once the worker is done.
     void start(Level level, const VGrid& v, const HGrid& h, const SeededUniform& random, const TurnLimits& limits,
                std::function<void(const Decision&)> decided);
     void drop();
-    bool running() const { return watcher_ != nullptr; }
+    bool running() const;
     void setThink(Think think) { think_ = std::move(think); }
 
 private:
     Think think_;
-    QFutureWatcher<Decision>* watcher_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    OffThread<Decision>* work_;
 };
 
 }  // namespace tromel

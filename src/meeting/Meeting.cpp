@@ -1,15 +1,12 @@
 #include "meeting/Meeting.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
-
 #include "meeting/MeetingLink.h"
+#include "platform/OffThread.h"
 
 namespace tromel {
 
 Meeting::Meeting(const MeetingServer& server, const MeetingTimes& times, QObject* parent)
-    : QObject(parent), server_(server), times_(times)
+    : QObject(parent), server_(server), times_(times), stretch_(new OffThread<std::optional<MeetingSecrets>>(this))
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &Meeting::timeUp);
@@ -34,17 +31,8 @@ void Meeting::start(const MeetingCode& code, Handshake::Role role)
     deadline_.start(times_.callMs);
 
     // The stretch takes a tenth of a second and 64 MiB: off this thread, while the broker is reached.
-    const QPointer<Meeting> self(this);
-    QThreadPool::globalInstance()->start([code, self] {
-        std::optional<MeetingSecrets> secrets = MeetingSecrets::derive(code);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, secrets] {
-                if (self)
-                    self->derived(secrets);
-            },
-            Qt::QueuedConnection);
-    });
+    stretch_->start([code](const WorkControl&) { return MeetingSecrets::derive(code); },
+                    [this](std::optional<MeetingSecrets> secrets) { derived(std::move(secrets)); });
 
     client_ = new MqttClient(this);
     connect(client_, &MqttClient::connected, this, &Meeting::proceed);

@@ -22,6 +22,8 @@
 namespace tromel {
 
 class MeetingLink;
+template <typename Result>
+class OffThread;
 
 class Meeting : public QObject {
     Q_OBJECT
@@ -60,6 +62,7 @@ private:
     std::optional<MeetingCode> code_;
     std::optional<MeetingSecrets> secrets_;
     std::unique_ptr<Handshake> handshake_;
+    OffThread<std::optional<MeetingSecrets>>* stretch_;
     MqttClient* client_ = nullptr;
     QTimer deadline_;
     QTimer hello_;

@@ -5,12 +5,12 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QThreadPool>
+
+#include "platform/OffThread.h"
 
 namespace tromel {
 
@@ -23,14 +23,6 @@ void initLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] { mosquitto_lib_init(); });
-}
-
-// A connect to a host that never answers blocks for minutes: in a pool of its own, which the
-// program's end does not wait for, unlike the global one.
-QThreadPool& connectPool()
-{
-    static QThreadPool* pool = new QThreadPool;
-    return *pool;
 }
 }  // namespace
 
@@ -80,7 +72,7 @@ struct MqttClient::Handle {
     }
 };
 
-MqttClient::MqttClient(QObject* parent) : QObject(parent)
+MqttClient::MqttClient(QObject* parent) : QObject(parent), connect_(new OffThread<int>(this))
 {
     misc_.setInterval(kMiscIntervalMs);
     connect(&misc_, &QTimer::timeout, this, [this] {
@@ -120,29 +112,20 @@ void MqttClient::open(const MeetingServer& server, int keepAliveSeconds)
     mosquitto_message_callback_set(m, &MqttClient::onMessage);
     mosquitto_disconnect_callback_set(m, &MqttClient::onDisconnect);
 
-    const std::shared_ptr<Handle> handle = handle_;
+    // The name's look-up and the connect block, for minutes with a host that never answers.
     const QByteArray host = server.host.toUtf8();
     const int port = server.port;
-    const QPointer<MqttClient> self(this);
-    connectPool().start([handle, host, port, keepAliveSeconds, self] {
-        mosquitto_property* properties = nullptr;
-        mosquitto_property_add_int32(&properties, MQTT_PROP_MAXIMUM_PACKET_SIZE,
-                                     static_cast<uint32_t>(kMaxPayload + 512));
-        const int rc = mosquitto_connect_bind_v5(handle->m, host.constData(), port, keepAliveSeconds, nullptr,
-                                                 properties);
-        mosquitto_property_free_all(&properties);
-        // Back on the client's thread, if the program and the client are still there.
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [handle, self, rc] {
-                if (self && self->handle_ == handle)
-                    self->opened(rc);
-            },
-            Qt::QueuedConnection);
-    });
+    connect_->start(
+        [handle = handle_, host, port, keepAliveSeconds](const WorkControl&) {
+            mosquitto_property* properties = nullptr;
+            mosquitto_property_add_int32(&properties, MQTT_PROP_MAXIMUM_PACKET_SIZE,
+                                         static_cast<uint32_t>(kMaxPayload + 512));
+            const int rc = mosquitto_connect_bind_v5(handle->m, host.constData(), port, keepAliveSeconds, nullptr,
+                                                     properties);
+            mosquitto_property_free_all(&properties);
+            return rc;
+        },
+        [this](int rc) { opened(rc); });
 }
 
 void MqttClient::opened(int rc)
@@ -231,6 +214,8 @@ void MqttClient::closeGently()
     ended_ = true;
     events_.clear();
     disarm();
+    // A connect under way finishes unheard, and the handle goes with it.
+    connect_->drop();
     if (!handle_)
         return;
     mosquitto* m = handle_->m;
@@ -253,6 +238,7 @@ void MqttClient::fail(const QString& description)
     connected_ = false;
     events_.clear();
     disarm();
+    connect_->drop();
     if (handle_) {
         mosquitto_user_data_set(handle_->m, nullptr);
         handle_.reset();

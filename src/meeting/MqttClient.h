@@ -2,9 +2,10 @@
 // A client of an MQTT broker (MQTT 5, through libmosquitto), driven from Qt's
 // event loop: its socket through QSocketNotifier, its keep-alive through
 // mosquitto_loop_misc on a timer. Only the name's lookup and the TCP connect,
-// which block, run on a worker thread. So one thread carries as many clients
-// as it has sockets for, which is how one process runs the many meetings of a
-// load test; libmosquitto's own thread would cost a thread each.
+// which block, run off the thread, where the program's end does not wait for
+// them. So one thread carries as many clients as it has sockets for, which is
+// how one process runs the many meetings of a load test; libmosquitto's own
+// thread would cost a thread each.
 //
 // What the library reports inside its calls is queued and handed on after
 // they return, so that a receiver may end the client from its handler. The
@@ -29,6 +30,9 @@ struct mosquitto_message;
 struct mqtt5__property;
 
 namespace tromel {
+
+template <typename Result>
+class OffThread;
 
 struct MeetingServer {
     QString host;
@@ -97,6 +101,7 @@ private:
     static void onDisconnect(mosquitto*, void* self, int rc);
 
     std::shared_ptr<Handle> handle_;
+    OffThread<int>* connect_;
     MeetingServer server_;
     QSocketNotifier* reader_ = nullptr;
     QSocketNotifier* writer_ = nullptr;

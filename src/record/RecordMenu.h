@@ -40,9 +40,8 @@ public:
     void save_Click();
     void open_Click();
 
-    // The hint's own generator, apart from the computer's; its thinking; what it may spend.
+    // The hint's own generator, apart from the computer's; what it may spend.
     Random& hintRandom() { return hintRandom_; }
-    TurnThought& hintThought() const { return *hintThought_; }
     void setHintLimits(const TurnLimits& limits) { hintLimits_ = limits; }
 
 signals:

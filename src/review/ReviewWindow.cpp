@@ -1,6 +1,5 @@
 #include "review/ReviewWindow.h"
 
-#include <QtConcurrent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 
 #include "board/BoardView.h"
 #include "platform/Look.h"
+#include "platform/OffThread.h"
 #include "platform/Twips.h"
 #include "review/ReviewMarks.h"
 
@@ -47,22 +47,15 @@ QLabel* text(QWidget* parent, const char* name)
 ReviewWindow::ReviewWindow(const std::vector<Move>& moves, const std::array<QString, 2>& names)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      review_(std::make_shared<const RoundReview>(moves)), names_(names)
+      review_(std::make_shared<const RoundReview>(moves)), names_(names),
+      work_(new OffThread<std::optional<std::vector<ReviewedMove>>>(this))
 {
     setObjectName(QStringLiteral("review"));
     setWindowTitle(QStringLiteral("Разбор партии"));
     setWindowIcon(look::appIcon());
     build();
-    connect(&watcher_, &QFutureWatcherBase::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcherBase::finished, this, &ReviewWindow::finished);
     showStep(review_->positions() - 1);
     compute();
-}
-
-ReviewWindow::~ReviewWindow()
-{
-    // The work holds what it reads and ends at its next position.
-    watcher_.cancel();
 }
 
 void ReviewWindow::build()
@@ -136,6 +129,8 @@ void ReviewWindow::build()
 
 int ReviewWindow::step() const { return slider_->value(); }
 
+bool ReviewWindow::computing() const { return work_->running(); }
+
 void ReviewWindow::showStep(int step)
 {
     step = std::clamp(step, 0, slider_->maximum());
@@ -193,15 +188,16 @@ void ReviewWindow::compute()
     progress_->show();
     computeButton_->setText(QStringLiteral("Отмена"));
     computeButton_->setEnabled(true);
-    const std::shared_ptr<const RoundReview> review = review_;
-    watcher_.setFuture(QtConcurrent::run([review](QPromise<std::vector<ReviewedMove>>& promise) {
-        auto reviewed = review->run([&promise](int done) {
-            promise.setProgressValue(done);
-            return !promise.isCanceled();
-        });
-        if (reviewed)
-            promise.addResult(std::move(*reviewed));
-    }));
+    // The work holds what it reads.
+    work_->start(
+        [review = review_](const WorkControl& control) {
+            return review->run([&control](int done) {
+                control.report(done);
+                return !control.stopAsked();
+            });
+        },
+        [this](std::optional<std::vector<ReviewedMove>> reviewed) { finished(std::move(reviewed)); },
+        [this](int done) { progress_->setValue(done); });
     showValues();
 }
 
@@ -211,21 +207,21 @@ void ReviewWindow::computeButton_Click()
         compute();
         return;
     }
+    // Stopped at its next position; the end comes then.
     computeButton_->setEnabled(false);
-    watcher_.cancel();
+    work_->stop();
 }
 
-void ReviewWindow::finished()
+void ReviewWindow::finished(std::optional<std::vector<ReviewedMove>> reviewed)
 {
-    const QFuture<std::vector<ReviewedMove>> future = watcher_.future();
-    if (future.isCanceled() || future.resultCount() == 0) {
+    if (!reviewed) {
         computeButton_->setText(QStringLiteral("Оценить заново"));
         computeButton_->setEnabled(true);
         showValues();
         emit stopped();
         return;
     }
-    reviewed_ = future.result();
+    reviewed_ = std::move(*reviewed);
     progress_->hide();
     computeButton_->hide();
     fillMistakes();

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include <QFutureWatcher>
 #include <QWidget>
 
 #include "board/Game.h"
@@ -25,18 +24,19 @@ namespace tromel {
 
 class BoardView;
 class ReviewMarks;
+template <typename Result>
+class OffThread;
 
 class ReviewWindow : public QWidget {
     Q_OBJECT
 public:
     // names: the two sides' names, player 1's first.
     ReviewWindow(const std::vector<Move>& moves, const std::array<QString, 2>& names);
-    ~ReviewWindow() override;
 
     // The board after this many moves.
     int step() const;
     void showStep(int step);
-    bool computing() const { return watcher_.isRunning(); }
+    bool computing() const;
     // Stops the computing, or starts it again after a stop.
     void computeButton_Click();
     const std::vector<ReviewedMove>& reviewed() const { return reviewed_; }
@@ -51,7 +51,7 @@ signals:
 private:
     void build();
     void compute();
-    void finished();
+    void finished(std::optional<std::vector<ReviewedMove>> reviewed);
     void fillMistakes();
     void showValues();
     QString sideName(uint8_t side) const { return names_[side == 2]; }
@@ -61,7 +61,8 @@ private:
     std::vector<ReviewedMove> reviewed_;
     // The position shown: the moves replayed up to the step.
     Game shown_;
-    QFutureWatcher<std::vector<ReviewedMove>> watcher_;
+    // Dropped with the window: the work ends at its next position.
+    OffThread<std::optional<std::vector<ReviewedMove>>>* work_;
 
     BoardView* view_;
     ReviewMarks* marks_;

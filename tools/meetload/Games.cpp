@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "meeting/Meeting.h"
@@ -33,8 +32,6 @@ Games::Games(const Options& options, unsigned long firstSeed, unsigned long coun
 {
     for (unsigned long i = 0; i < count; ++i)
         pairs_.push_back(std::make_unique<Pair>(static_cast<unsigned>(firstSeed + i), static_cast<int>(options.thinkMs)));
-    // The meetings stretch their codes on the global pool.
-    QThreadPool::globalInstance()->setMaxThreadCount(static_cast<int>(options.stretches));
 }
 
 Games::~Games() = default;
@@ -45,7 +42,7 @@ void Games::meet()
         return;
     QEventLoop loop;
     connect(this, &Games::allSettled, &loop, &QEventLoop::quit);
-    // Two meetings a game, each waiting for a stretch at most twice as long as its own.
+    // K games under way, each stretching one code at a time (the guest's after the host's): K stretches at once.
     for (std::size_t i = 0; i < options_.stretches && i < pairs_.size(); ++i)
         next();
     loop.exec();
