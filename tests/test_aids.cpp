@@ -21,6 +21,7 @@
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "computer/ComputerOpponent.h"
 #include "link/ReadPump.h"
 #include "platform/Look.h"

@@ -11,6 +11,7 @@
 #include "app/Avtor.h"
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "support/TestApp.h"

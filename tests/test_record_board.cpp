@@ -14,6 +14,7 @@
 
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "computer/ComputerOpponent.h"
 #include "computer/StrongTurn.h"
 #include "modem/Modem.h"

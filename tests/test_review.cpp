@@ -22,6 +22,7 @@
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "results/Score.h"
 #include "review/ReviewMarks.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "board/Game.h"
-#include "support/TestApp.h"
+#include "support/ShuffledRound.h"
 #include "wire/Messages.h"
 #include "wire/RemoteSession.h"
 

@@ -20,6 +20,7 @@
 
 #include "app/Mode1.h"
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "board/KeyedName.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"

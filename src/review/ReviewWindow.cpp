@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "review/ReviewMarks.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 namespace tromel::net {
 

@@ -1,7 +1,5 @@
 #include "support/TestApp.h"
 
-#include <random>
-
 #include <QEventLoop>
 #include <QPointer>
 #include <QTest>
@@ -9,10 +7,10 @@
 
 #include "board/BoardView.h"
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "wire/Messages.h"
 
 namespace tromel::test {
 
@@ -104,23 +102,6 @@ void clickEdge(BoardWindow* board, const Edge& edge)
 {
     const Segment e = segment(edge);
     clickTwips(board, (e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2);
-}
-
-std::vector<Edge> shuffledEdges(unsigned seed)
-{
-    std::vector<Edge> all(innerEdges().begin(), innerEdges().end());
-    std::mt19937 gen(seed);
-    for (size_t i = all.size() - 1; i > 0; --i)
-        std::swap(all[i], all[gen() % (i + 1)]);
-    return all;
-}
-
-QByteArray encodedRound(unsigned seed)
-{
-    std::string round;
-    for (const Edge& e : shuffledEdges(seed))
-        round += net::encodeMove(e);
-    return QByteArray::fromStdString(round);
 }
 
 QString text(const QWidget* window, const char* labelName)

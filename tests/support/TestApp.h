@@ -19,6 +19,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "support/ShuffledRound.h"
 
 namespace tromel::test {
 
@@ -93,11 +94,6 @@ void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button = Qt::L
 void clickEdge(BoardWindow* board, const Edge& edge);
 inline void clickLine1(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Vertical, k)); }
 inline void clickLine2(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Horizontal, k)); }
-
-// Every edge once, in a shuffled order that is the same on every machine.
-std::vector<Edge> shuffledEdges(unsigned seed);
-// Those edges as the other side's moves, "$V" and "$H" one after another.
-QByteArray encodedRound(unsigned seed);
 
 QString text(const QWidget* window, const char* labelName);
 
