@@ -232,7 +232,7 @@ void App::showAbout()
 {
     delete avtor_;
     avtor_ = new Avtor;
-    connect(avtor_, &Avtor::done, this, [this] {
+    connect(avtor_, &Avtor::dismissed, this, [this] {
         // A round that ended meanwhile keeps its board for the results' OK.
         if (!score_)
             reenableBoard();
