@@ -8,6 +8,7 @@
 #include "board/BoardView.h"
 #include "board/Game.h"
 #include "board/Geometry.h"
+#include "links/TransportWindows.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -86,7 +87,8 @@ TestApp::TestApp(const QString& settingsFile)
     files = dialogs.get();
     const QString file = settingsFile.isEmpty() ? settingsDir.filePath(QStringLiteral("tromel.conf")) : settingsFile;
     app = std::make_unique<App>(std::move(box), std::move(recorder), [this] { ++programEnds; },
-                                std::make_unique<Settings>(file), std::move(dialogs));
+                                std::make_unique<Settings>(file), std::move(dialogs),
+                                std::make_unique<TransportWindows>());
 }
 
 void clickTwips(BoardWindow* board, int x, int y, Qt::MouseButton button)
