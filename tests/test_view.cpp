@@ -287,7 +287,7 @@ void TestView::theWholeWindowScales()
     // The pictures drawn from their finer twins, at the pixels they now cover.
     auto* walker = f.board->findChild<QLabel*>(QStringLiteral("Image2"));
     const QImage shown = walker->grab().toImage();
-    QImage fine = QImage(QStringLiteral(":/walker@2x.png")).convertToFormat(shown.format());
+    QImage fine = QImage(QStringLiteral(TROMEL_PICTURES "/walker@2x.png")).convertToFormat(shown.format());
     if (fine.size() != shown.size())
         fine = fine.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fine.setDevicePixelRatio(ratio());
