@@ -8,18 +8,25 @@
 
 namespace tromel {
 
+namespace {
+// Where the build puts it, in the program's folder; else where the
+// installation does, found from the program's folder, so that an installed
+// tree may be moved.
+QString besideProgram()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString built = program.filePath(QStringLiteral(TROMEL_LINK_MODULE));
+    if (QFileInfo::exists(built))
+        return built;
+    return QDir::cleanPath(program.filePath(QStringLiteral(TROMEL_INSTALLED_LINK_MODULE)));
+}
+}  // namespace
+
 LinkModule::LinkModule(QString file) : file_(std::move(file))
 {
     // Every symbol the module takes from the program is bound as it loads: one
     // missing fails the load, not a call made later.
     loader_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-}
-
-QString LinkModule::besideProgram()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString built = program.filePath(QStringLiteral(TROMEL_LINK_MODULE));
-    return QFileInfo::exists(built) ? built : QDir::cleanPath(program.filePath(QStringLiteral(TROMEL_INSTALLED_LINK_MODULE)));
 }
 
 LinkWindows* LinkModule::windows()

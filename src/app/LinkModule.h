@@ -19,13 +19,8 @@ public:
     LinkWindow* newModem(Module1& state, MessageBox& messages, Settings& settings) override;
     QString unavailable() const override;
 
-    // Where the build puts it, in the program's folder; else where the
-    // installation does, found from the program's folder, so that an
-    // installed tree may be moved.
-    static QString besideProgram();
-
 private:
-    // Loads the module once; null when it cannot be loaded.
+    // The module's windows, loaded by the first call that can; null while it cannot be loaded.
     LinkWindows* windows();
 
     QString file_;

@@ -40,8 +40,9 @@ QFont face(const QStringList& families, double points)
 
 // The program's pictures are kept in the resources as their pixels, each
 // beside the name of the PNG it was made from (tools/picturepixels): reading
-// one decodes nothing, and asks none of Qt's image format plugins, each of
-// which a reader of a format opens to learn what it reads.
+// one decodes no PNG (the resource compiler's packing aside), and asks none of
+// Qt's image format plugins, each of which an image reader opens to learn
+// what it reads.
 struct Pixels {
     QByteArray bytes;
     QSize size;
@@ -94,7 +95,7 @@ QFont windowFont() { return msSansSerif(8.25); }
 
 QIcon appIcon()
 {
-    // Read once for every window: the large picture takes a while to decode.
+    // Made once for every window: the large picture is a quarter of a megabyte.
     static QIcon icon;
     if (icon.isNull()) {
         icon.addPixmap(iconPixmap(picture(QStringLiteral(":/icon.png"))));
