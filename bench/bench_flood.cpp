@@ -18,6 +18,7 @@
 #include "OffscreenMain.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
 #include "link/ReadPump.h"
 #include "platform/FileDialogs.h"

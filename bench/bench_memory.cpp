@@ -34,6 +34,7 @@
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
+#include "links/TransportWindows.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
@@ -81,7 +82,8 @@ std::unique_ptr<App> newApp()
     // What a run remembers stays out of the player's own settings.
     static QTemporaryDir dir;
     return std::make_unique<App>(std::make_unique<AnsweredMessageBox>(), std::make_unique<Help>(), [] {},
-                                 std::make_unique<Settings>(dir.filePath(QStringLiteral("tromel.conf"))));
+                                 std::make_unique<Settings>(dir.filePath(QStringLiteral("tromel.conf"))), nullptr,
+                                 std::make_unique<TransportWindows>());
 }
 
 long residentKiB()

@@ -11,6 +11,11 @@ set(TROMEL_SCREENSHOT_URL "${TROMEL_HOMEPAGE}/docs/board.png" CACHE STRING "URL 
 set(TROMEL_MAINTAINER "tromel developers <tromel@example.org>" CACHE STRING "Maintainer of the Debian package")
 
 install(TARGETS tromel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The link windows' module, in a folder of the program's own, where the
+# program looks for it from its own folder.
+if(TROMEL_LINK_MODULE)
+  install(TARGETS tromel_link_module LIBRARY DESTINATION ${TROMEL_LINK_MODULE_DIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   set(packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -38,8 +43,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TROMEL_HOMEPAGE}")
 # Qt's X11 and offscreen platform plugins come with libqt6gui6, which the
-# library scan finds; the Russian Qt dialog texts and Arial-wide fonts are
-# wanted but not needed to start.
+# library scan finds, as it finds the libraries of the link windows' module
+# (Qt Network and Serial Port, mosquitto, libsodium); the Russian Qt dialog
+# texts and Arial-wide fonts are wanted but not needed to start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
 include(CPack)

@@ -13,6 +13,7 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"

@@ -14,6 +14,7 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
@@ -214,9 +215,9 @@ void TestHiDpi::picturesAtDeviceResolution_data()
     QTest::addColumn<QString>("choice");  // the game menu's button
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("fineFile");
-    QTest::newRow("about") << "Command1" << "Image2" << ":/about@2x.png";
-    QTest::newRow("walking figure") << "Command2" << "Image2" << ":/walker@2x.png";
-    QTest::newRow("raised hand") << "Command2" << "Image1" << ":/hand@2x.png";
+    QTest::newRow("about") << "Command1" << "Image2" << TROMEL_PICTURES "/about@2x.png";
+    QTest::newRow("walking figure") << "Command2" << "Image2" << TROMEL_PICTURES "/walker@2x.png";
+    QTest::newRow("raised hand") << "Command2" << "Image1" << TROMEL_PICTURES "/hand@2x.png";
 }
 
 void TestHiDpi::picturesAtDeviceResolution()

@@ -114,7 +114,7 @@ struct Side {
         if (child<QCheckBox>(tcp(), "Tls")->isChecked() != tls)
             tick(tcp(), "Tls");
     }
-    TCP* tcp() const { return t.app->tcp(); }
+    TCP* tcp() const { return qobject_cast<TCP*>(t.app->tcp()); }
     BoardWindow* board() const { return t.app->board(); }
     RemoteOpponent* remote() const { return board() ? qobject_cast<RemoteOpponent*>(board()->opponent()) : nullptr; }
     MeetingLink* link() const { return remote() ? remote()->findChild<MeetingLink*>() : nullptr; }

@@ -203,7 +203,7 @@ struct Side {
         t.app->showMenu();
         t.app->menu()->Command3_Click();
     }
-    Modem* window() const { return t.app->modem(); }
+    Modem* window() const { return qobject_cast<Modem*>(t.app->modem()); }
     BoardWindow* board() const { return t.app->board(); }
     Module1& s() { return t.app->state(); }
     // The comm component: the window's, and the game's once the link stands.
@@ -782,8 +782,8 @@ void TestModem::attemptLineWithSimulatedModems()
 {
     SimulatedLine line;
     QVERIFY(line.sim.started());
-    Modem* waiting = line.answerer.app->modem();
-    Modem* calling = line.dialler.app->modem();
+    auto* waiting = qobject_cast<Modem*>(line.answerer.app->modem());
+    auto* calling = qobject_cast<Modem*>(line.dialler.app->modem());
     for (Modem* window : {waiting, calling})
         QCOMPARE(attemptLine(window), QString());
     click(calling, "Command1");

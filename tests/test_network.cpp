@@ -76,7 +76,7 @@ struct Side {
         t.app->showMenu();
         QTest::mouseClick(child<QPushButton>(t.app->menu(), "Command4"), Qt::LeftButton);
     }
-    TCP* tcp() const { return t.app->tcp(); }
+    TCP* tcp() const { return qobject_cast<TCP*>(t.app->tcp()); }
     BoardWindow* board() const { return t.app->board(); }
     RemoteOpponent* remote() const { return remoteOf(board()); }
     Module1& s() { return t.app->state(); }

@@ -16,6 +16,7 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
 #include "computer/ComputerOpponent.h"
 #include "computer/StrongTurn.h"

@@ -24,6 +24,7 @@
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
 #include "platform/Look.h"
 #include "results/Score.h"

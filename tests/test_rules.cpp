@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "board/HitTest.h"
 #include "support/Positions.h"
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "support/ShuffledRound.h"
 #include "support/TestApp.h"
 #include "wire/MoveText.h"
 #include "wire/RemoteSession.h"

@@ -22,6 +22,7 @@
 #include "app/Mode1.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Geometry.h"
 #include "board/KeyedName.h"
 #include "board/Module1.h"
 #include "platform/Look.h"
@@ -289,7 +290,7 @@ void TestView::theWholeWindowScales()
     // The pictures drawn from their finer twins, at the pixels they now cover.
     auto* walker = f.board->findChild<QLabel*>(QStringLiteral("Image2"));
     const QImage shown = walker->grab().toImage();
-    QImage fine = QImage(QStringLiteral(":/walker@2x.png")).convertToFormat(shown.format());
+    QImage fine = QImage(QStringLiteral(TROMEL_PICTURES "/walker@2x.png")).convertToFormat(shown.format());
     if (fine.size() != shown.size())
         fine = fine.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fine.setDevicePixelRatio(ratio());

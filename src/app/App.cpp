@@ -4,21 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/Avtor.h"
 #include "app/HelpWindow.h"
+#include "app/LinkModule.h"
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
 #include "board/MainT.h"
 #include "board/PlayerNames.h"
 #include "computer/MainC.h"
 #include "link/Link.h"
-#include "meeting/MeetingWay.h"
 #include "modem/MainM.h"
-#include "modem/Modem.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/Look.h"
@@ -28,11 +28,11 @@
 #include "platform/SharedPaletteStyle.h"
 #include "record/RecordMenu.h"
 #include "record/SavedGameFile.h"
+#include "remote/LinkWindow.h"
 #include "remote/MainI.h"
 #include "results/Score.h"
 #include "review/ReviewMenu.h"
 #include "review/ReviewWindow.h"
-#include "tcp/TCP.h"
 
 namespace tromel {
 
@@ -55,14 +55,22 @@ void keepAbove(QWidget* dialog, QWidget* owner)
 }  // namespace
 
 App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::function<void()> endProgram,
-         std::unique_ptr<Settings> settings, std::unique_ptr<FileDialogs> files)
+         std::unique_ptr<Settings> settings, std::unique_ptr<FileDialogs> files, std::unique_ptr<LinkWindows> links)
     : messages_(std::move(messages)),
       help_(std::move(help)),
       settings_(settings ? std::move(settings) : std::make_unique<Settings>()),
       files_(files ? std::move(files) : std::make_unique<FileDialogs>()),
+      links_(links ? std::move(links) : std::make_unique<LinkModule>()),
       endProgram_(std::move(endProgram))
 {
     look::shareButtonPalettes();
+    // Every window's icon is the application's, set once the event loop runs:
+    // the first window is mapped without waiting for its picture.
+    QTimer::singleShot(0, this, [] {
+        const QIcon icon = look::appIcon();
+        if (QGuiApplication::windowIcon().cacheKey() != icon.cacheKey())
+            QGuiApplication::setWindowIcon(icon);
+    });
 }
 
 App::~App()
@@ -81,8 +89,8 @@ BoardWindow* App::board() const { return board_; }
 Score* App::score() const { return score_; }
 Avtor* App::avtor() const { return avtor_; }
 HelpWindow* App::helpWindow() const { return helpWindow_; }
-TCP* App::tcp() const { return tcp_; }
-Modem* App::modem() const { return modem_; }
+LinkWindow* App::tcp() const { return tcp_; }
+LinkWindow* App::modem() const { return modem_; }
 
 void App::showMenu()
 {
@@ -112,8 +120,10 @@ bool App::openMode(Mode mode)
     if (mode == Mode::None)
         return false;
     // The mode is set before the window exists: everything it opens reads it.
+    const Mode before = state_.GameMode;
     state_.GameMode = mode;
     const BoardParts parts{state_, *messages_, *settings_, *files_};
+    bool opened = true;
     switch (mode) {
     case Mode::TwoPlayers:
         showBoard(withRecord(newMainT(parts), parts, TakeBackRule::OneEdge));
@@ -122,24 +132,23 @@ bool App::openMode(Mode mode)
         showBoard(withRecord(newMainC(parts, random_), parts, TakeBackRule::PlayersEdge));
         break;
     case Mode::Network:
-        openLinkWindow(
-            tcp_,
-            [this] {
-                return new TCP(state_, *messages_, *settings_, [](QWidget* window, Settings& settings, int top) {
-                    return new MeetingWay(window, settings, top);
-                });
-            },
+        opened = openLinkWindow(
+            tcp_, [this] { return links_->newTcp(state_, *messages_, *settings_); },
             [parts](Link* link) { return newMainI(parts, link); });
         break;
     case Mode::Modem:
-        openLinkWindow(
-            modem_, [this] { return new Modem(state_, *messages_, *settings_); },
+        opened = openLinkWindow(
+            modem_, [this] { return links_->newModem(state_, *messages_, *settings_); },
             [parts](Link* link) { return newMainM(parts, link); });
         break;
     case Mode::None:
         break;
     }
-    return true;
+    if (!opened) {
+        state_.GameMode = before;
+        messages_->error(menu_, links_->unavailable());
+    }
+    return opened;
 }
 
 BoardWindow* App::withRecord(BoardWindow* board, const BoardParts& parts, TakeBackRule rule)
@@ -151,15 +160,18 @@ BoardWindow* App::withRecord(BoardWindow* board, const BoardParts& parts, TakeBa
     return board;
 }
 
-template <typename Window, typename NewWindow, typename NewBoard>
-void App::openLinkWindow(QPointer<Window>& window, NewWindow newWindow, NewBoard newBoard)
+bool App::openLinkWindow(QPointer<LinkWindow>& window, const std::function<LinkWindow*()>& newWindow,
+                         const std::function<BoardWindow*(Link*)>& newBoard)
 {
     delete window;
     window = newWindow();
+    if (!window)
+        return false;
     connect(window, &LinkWindow::linkStands, this, [this, newBoard](Link* link) { showBoard(newBoard(link)); });
     connect(window, &LinkWindow::menuRequested, this, &App::showMenu);
     window->show();
     look::centre(window);
+    return true;
 }
 
 void App::showBoard(BoardWindow* board)
@@ -232,7 +244,7 @@ void App::showAbout()
 {
     delete avtor_;
     avtor_ = new Avtor;
-    connect(avtor_, &Avtor::done, this, [this] {
+    connect(avtor_, &Avtor::dismissed, this, [this] {
         // A round that ended meanwhile keeps its board for the results' OK.
         if (!score_)
             reenableBoard();

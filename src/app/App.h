@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "record/TakeBack.h"
+#include "remote/LinkWindows.h"
 
 namespace tromel {
 
@@ -24,22 +25,23 @@ class BoardWindow;
 struct BoardParts;
 class Help;
 class HelpWindow;
+class Link;
 class LinkWindow;
 class MessageBox;
 class Mode1;
-class Modem;
 class RecordMenu;
 class ReviewWindow;
 class Score;
-class TCP;
 
 class App : public QObject {
     Q_OBJECT
 public:
     // endProgram ends the whole program; tests pass their own, and their own
-    // settings file (without one, the platform's place).
+    // settings file (without one, the platform's place) and link windows
+    // (without them, the module beside the program, loaded when first asked for).
     App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::function<void()> endProgram,
-        std::unique_ptr<Settings> settings = nullptr, std::unique_ptr<FileDialogs> files = nullptr);
+        std::unique_ptr<Settings> settings = nullptr, std::unique_ptr<FileDialogs> files = nullptr,
+        std::unique_ptr<LinkWindows> links = nullptr);
     ~App() override;
 
     Module1& state() { return state_; }
@@ -52,7 +54,8 @@ public:
     void closeMenu();
 
     // A choice in the game menu: sets GameMode and opens the window of the mode.
-    // Returns false (and nothing changes) for a mode without a window.
+    // Returns false (and nothing changes) for a mode without a window, and for
+    // a link whose window cannot be had, which an "Error" box over the menu tells.
     bool openMode(Mode mode);
 
     BoardWindow* board() const;
@@ -60,8 +63,8 @@ public:
     BoardWindow* boardOfMode() const;
 
     // The link settings windows, while they live (hidden during a game).
-    TCP* tcp() const;
-    Modem* modem() const;
+    LinkWindow* tcp() const;
+    LinkWindow* modem() const;
 
     // The results dialog and the about box over the board.
     void showScore();
@@ -88,9 +91,10 @@ private:
     void showBoard(BoardWindow* board);
     // The boards at one machine keep their game: take back, hint, save and open, review.
     BoardWindow* withRecord(BoardWindow* board, const BoardParts& parts, TakeBackRule rule);
-    // A link settings window, which makes the link of a remote board.
-    template <typename Window, typename NewWindow, typename NewBoard>
-    void openLinkWindow(QPointer<Window>& window, NewWindow newWindow, NewBoard newBoard);
+    // A link settings window, which makes the link of a remote board; false
+    // when it could not be made.
+    bool openLinkWindow(QPointer<LinkWindow>& window, const std::function<LinkWindow*()>& newWindow,
+                        const std::function<BoardWindow*(Link*)>& newBoard);
     void nextRound();
     // Gives the board window of the mode back its input after a dialog's OK.
     void reenableBoard();
@@ -107,12 +111,13 @@ private:
     std::unique_ptr<Help> help_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<FileDialogs> files_;
+    std::unique_ptr<LinkWindows> links_;
     std::function<void()> endProgram_;
     QPointer<Mode1> menu_;
     QPointer<BoardWindow> board_;
     QPointer<RecordMenu> record_;  // the board's, where it keeps its game
-    QPointer<TCP> tcp_;
-    QPointer<Modem> modem_;
+    QPointer<LinkWindow> tcp_;
+    QPointer<LinkWindow> modem_;
     QPointer<Score> score_;
     QPointer<Avtor> avtor_;
     QPointer<ReviewWindow> review_;

@@ -48,7 +48,7 @@ void Avtor::paintEvent(QPaintEvent*)
 
 void Avtor::Command1_Click()
 {
-    emit done();
+    emit dismissed();
     closeByOk();
 }
 

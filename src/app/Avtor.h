@@ -21,7 +21,7 @@ protected:
 
 signals:
     // OK: the board goes on.
-    void done();
+    void dismissed();
 
 private:
     QLabel* Image2;

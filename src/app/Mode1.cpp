@@ -17,7 +17,6 @@ Mode1::Mode1()
     setAttribute(Qt::WA_DeleteOnClose);
     look::paintBlack(this);
     setFont(look::windowFont());
-    setWindowIcon(look::appIcon());
     look::placeTwips(this, 0, 0, 3450, 2700);
 
     Label1 = look::label(this, "Label1", QStringLiteral("Выбираем противника."), 240, 240, 3135, 495, look::kYellow);

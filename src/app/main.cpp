@@ -9,8 +9,10 @@
 #include "app/CommandLine.h"
 #include "app/Mode1.h"
 #include "platform/Help.h"
-#include "platform/Look.h"
 #include "platform/MessageBox.h"
+#ifdef TROMEL_LINKS_BUILT_IN
+#include "links/TransportWindows.h"
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -44,8 +46,13 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
 
+#ifdef TROMEL_LINKS_BUILT_IN
+    auto links = std::make_unique<tromel::TransportWindows>();
+#else
+    std::unique_ptr<tromel::LinkWindows> links;  // the module beside the program
+#endif
     tromel::App app(std::make_unique<tromel::QtMessageBox>(), std::make_unique<tromel::Help>(),
-                    [] { QCoreApplication::exit(0); });
+                    [] { QCoreApplication::exit(0); }, nullptr, nullptr, std::move(links));
     app.showMenu();
     // "tromel FILE": the saved game opened at start, as a file manager asks.
     if (line.file) {
@@ -56,9 +63,5 @@ int main(int argc, char* argv[])
         app.openSavedGame(QByteArray::fromStdString(*line.file), app.menu());
 #endif
     }
-    // For the windows without an icon of their own, set once the menu is up:
-    // a window made while the application has an icon hands it to the window
-    // system twice, its own and the application's.
-    QApplication::setWindowIcon(tromel::look::appIcon());
     return QApplication::exec();
 }

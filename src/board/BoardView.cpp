@@ -9,6 +9,7 @@
 #include <QStyleHints>
 
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 

@@ -25,7 +25,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 #include "platform/NextPass.h"
 #include "platform/ScaledChildren.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 namespace tromel {
 

@@ -1,6 +1,7 @@
 #include "board/HitTest.h"
 
 #include "board/Game.h"
+#include "board/Geometry.h"
 
 namespace tromel {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 namespace tromel {
 

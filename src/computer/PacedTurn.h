@@ -9,7 +9,7 @@
 
 #include <QObject>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 class QTimer;
 

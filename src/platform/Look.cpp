@@ -1,12 +1,14 @@
 #include "platform/Look.h"
 
-#include <QFile>
+#include <cstdint>
+#include <cstring>
+
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 
 #include "platform/Twips.h"
@@ -36,19 +38,37 @@ QFont face(const QStringList& families, double points)
     return f;
 }
 
-// Told the format and not to guess it: a guess asks every image format plugin, loading each.
-QImage png(const QString& path)
+// The program's pictures are kept in the resources as their pixels, each
+// beside the name of the PNG it was made from (tools/picturepixels): reading
+// one decodes no PNG (the resource compiler's packing aside), and asks none of
+// Qt's image format plugins, each of which an image reader opens to learn
+// what it reads.
+struct Pixels {
+    QByteArray bytes;
+    QSize size;
+};
+constexpr int kPixelsHeader = 12;  // "TRPX", the width, the height
+
+Pixels pixelsOf(const QString& png)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    Pixels p{QResource(png + QStringLiteral(".pixels")).uncompressedData(), {}};
+    uint32_t size[2] = {0, 0};
+    if (p.bytes.size() >= kPixelsHeader && p.bytes.startsWith("TRPX"))
+        std::memcpy(size, p.bytes.constData() + 4, sizeof size);
+    if (p.bytes.size() == kPixelsHeader + 4 * qsizetype(size[0]) * size[1])
+        p.size = QSize(int(size[0]), int(size[1]));
+    return p;
 }
 
-QSize pngSize(const QString& path)
+QImage picture(const QString& png)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
+    const Pixels p = pixelsOf(png);
+    if (p.size.isEmpty())
+        return {};
+    // A copy of its own: the resource's bytes need not be aligned as an image's rows are.
+    return QImage(reinterpret_cast<const uchar*>(p.bytes.constData()) + kPixelsHeader, p.size.width(), p.size.height(),
+                  4 * p.size.width(), QImage::Format_RGB32)
+        .copy();
 }
 
 // The window system takes icons as ARGB32. An opaque picture's pixels are
@@ -75,11 +95,11 @@ QFont windowFont() { return msSansSerif(8.25); }
 
 QIcon appIcon()
 {
-    // Read once for every window: the large picture takes a while to decode.
+    // Made once for every window: the large picture is a quarter of a megabyte.
     static QIcon icon;
     if (icon.isNull()) {
-        icon.addPixmap(iconPixmap(png(QStringLiteral(":/icon.png"))));
-        icon.addPixmap(iconPixmap(png(QStringLiteral(":/icon-256.png"))));
+        icon.addPixmap(iconPixmap(picture(QStringLiteral(":/icon.png"))));
+        icon.addPixmap(iconPixmap(picture(QStringLiteral(":/icon-256.png"))));
         // Its pixmaps go before the application does.
         qAddPostRoutine([] { icon = QIcon(); });
     }
@@ -135,17 +155,17 @@ void setPicture(QLabel* label, const QString& path)
     const qreal ratio = label->devicePixelRatioF();
     const QSize size = label->size() * ratio;
     QString source = path;
-    const QSize coarse = pngSize(path);
+    const QSize coarse = pixelsOf(path).size;
     if (size.width() > coarse.width() || size.height() > coarse.height()) {
         const QString fine = QString(path).insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-        if (QFile::exists(fine))
+        if (!pixelsOf(fine).size.isEmpty())
             source = fine;
     }
-    QPixmap picture = QPixmap::fromImage(png(source));
-    if (picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    label->setPixmap(picture);
+    QPixmap shown = QPixmap::fromImage(picture(source));
+    if (shown.size() != size)
+        shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    label->setPixmap(shown);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,

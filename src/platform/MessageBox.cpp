@@ -11,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -107,19 +106,15 @@ std::vector<Line> wrapped(const QString& text, const QFont& font, int width, int
 // would make the box taller than the screen, keeps the lines that fit and
 // ends them with "…". A text of words keeps thousands of characters so; many
 // short texts joined keep fewer, one to a line, but the box's OK stays on
-// the screen.
+// the screen. The box is measured as it stands before it has a text: what it
+// adds around the text, icon and buttons included.
 void fitScreen(QMessageBox& box, const QString& text)
 {
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const QFont font = label ? label->font() : box.font();
+    const QFont font = box.font();
     const QFontMetrics metrics(font);
     const QRect screen = box.screen()->availableGeometry();
     const int tallest = screen.height() - frameAllowance(box);
-    // Lines enough to stand taller than the icon beside them, so that what a
-    // text adds to the box is its lines alone.
-    box.setText(QStringLiteral("x\nx\nx\nx\nx\nx\nx\nx"));
-    const int eightLines = label ? label->sizeHint().height() : 8 * metrics.lineSpacing();
-    const QSize around = box.sizeHint() - QSize(metrics.horizontalAdvance(QLatin1Char('x')), eightLines);
+    const QSize around = box.sizeHint();
     const int width = std::max(metrics.averageCharWidth() * 10, std::min(screen.width() / 2, kWidestText) - around.width());
 
     const std::vector<Line> lines = wrapped(text, font, width, tallest);
@@ -131,10 +126,10 @@ void fitScreen(QMessageBox& box, const QString& text)
             shown.last() += kEllipsis;
         box.setText(shown.join(QLatin1Char('\n')));
     };
-    // The lines' own heights tell where to cut; the label, which lays them
-    // out as it paints them, has the last word: the lines that still fit
-    // beside what the guess left are added once, then lines are dropped
-    // until the box fits.
+    // The lines' own heights tell where to cut; the box, which lays them out
+    // as it paints them, has the last word: the lines that still fit beside
+    // what the guess left (the icon's height, where the text stands beside
+    // it) are added once, then lines are dropped until the box fits.
     const auto fitting = [&](std::size_t from, qreal room) {
         for (qreal used = 0; from < lines.size() && used + lines[from].height <= room; ++from)
             used += lines[from].height;

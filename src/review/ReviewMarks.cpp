@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 
 namespace tromel {

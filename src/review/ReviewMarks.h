@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 namespace tromel {
 

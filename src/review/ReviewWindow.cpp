@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "platform/Look.h"
 #include "platform/OffThread.h"
 #include "platform/Twips.h"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root with prefix /usr, finds every file a
-# desktop system looks for in its standard place, and validates the desktop
-# entry and the AppStream data as installed.
-# Usage: installed_files.sh BUILD_DIR
+# desktop system looks for in its standard place and the link windows' module
+# in the program's own, and validates the desktop entry and the AppStream data
+# as installed.
+# Usage: installed_files.sh BUILD_DIR [MODULE]   MODULE: the module's path under the prefix
 set -euo pipefail
 build_dir=$1
+module=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
@@ -19,6 +21,7 @@ expect() {
 }
 expect bin/tromel
 [ -x "$usr/bin/tromel" ] || { echo "/usr/bin/tromel is not executable"; missing=1; }
+[ -z "$module" ] || expect "$module"
 expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
 expect share/mime/packages/$id.xml

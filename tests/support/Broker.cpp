@@ -138,6 +138,9 @@ bool Broker::writeConfig()
                              "persistence false\n"
                              // A move and its pass go out at once, not after the acknowledgement of the one before.
                              "set_tcp_nodelay true\n"
+                             // Nothing is dropped for a reader that falls behind (mosquitto keeps 1,000 by default): what a test
+                             // finds missing was lost by the program, not by the broker.
+                             "max_queued_messages 0\n"
                              "user %1\n"
                              "log_dest stderr\n"
                              "listener %2 127.0.0.1\n"

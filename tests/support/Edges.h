@@ -2,7 +2,7 @@
 // Edges as the tests' positions write them: v(r, c) is the vertical edge in
 // row r, column c of the vertical grid, h(r, c) the horizontal one.
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 namespace tromel::test {
 

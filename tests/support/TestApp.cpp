@@ -1,7 +1,5 @@
 #include "support/TestApp.h"
 
-#include <random>
-
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -11,7 +9,10 @@
 #include "app/App.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/Game.h"
+#include "board/Geometry.h"
 #include "board/Module1.h"
+#include "links/TransportWindows.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -91,7 +92,8 @@ TestApp::TestApp(const QString& settingsFile)
     files = dialogs.get();
     const QString file = settingsFile.isEmpty() ? settingsDir.filePath(QStringLiteral("tromel.conf")) : settingsFile;
     app = std::make_unique<App>(std::move(box), std::move(recorder), [this] { ++programEnds; },
-                                std::make_unique<Settings>(file), std::move(dialogs));
+                                std::make_unique<Settings>(file), std::move(dialogs),
+                                std::make_unique<TransportWindows>());
 }
 
 TestApp::~TestApp() = default;
@@ -113,23 +115,6 @@ void clickEdge(BoardWindow* board, const Edge& edge)
 
 void clickLine1(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Vertical, k)); }
 void clickLine2(BoardWindow* board, int k) { clickEdge(board, itemEdge(EdgeKind::Horizontal, k)); }
-
-std::vector<Edge> shuffledEdges(unsigned seed)
-{
-    std::vector<Edge> all(innerEdges().begin(), innerEdges().end());
-    std::mt19937 gen(seed);
-    for (size_t i = all.size() - 1; i > 0; --i)
-        std::swap(all[i], all[gen() % (i + 1)]);
-    return all;
-}
-
-QByteArray encodedRound(unsigned seed)
-{
-    std::string round;
-    for (const Edge& e : shuffledEdges(seed))
-        round += net::encodeMove(e);
-    return QByteArray::fromStdString(round);
-}
 
 QString text(const QWidget* window, const char* labelName)
 {

@@ -16,6 +16,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "support/ShuffledRound.h"
 
 class QWidget;
 
@@ -101,11 +102,6 @@ void clickEdge(BoardWindow* board, const Edge& edge);
 // The middle of the item Line1(k) or Line2(k).
 void clickLine1(BoardWindow* board, int k);
 void clickLine2(BoardWindow* board, int k);
-
-// Every edge once, in a shuffled order that is the same on every machine.
-std::vector<Edge> shuffledEdges(unsigned seed);
-// Those edges as the other side's moves, "$V" and "$H" one after another.
-QByteArray encodedRound(unsigned seed);
 
 QString text(const QWidget* window, const char* labelName);
 

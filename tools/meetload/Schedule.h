@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "board/Geometry.h"
+#include "board/Edge.h"
 #include "wire/MoveText.h"
 
 namespace tromel::meetload {

@@ -1,4 +1,4 @@
-#include "board/Geometry.h"
+#include "board/Edge.h"
 
 #include <cassert>
 
