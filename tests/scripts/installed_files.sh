@@ -61,6 +61,10 @@ release=$(grep -o -m 1 '<release version="[^"]*" date="[^"]*"' "$usr/share/metai
 [ "$release" = "<release version=\"$version\" date=\"$day\"" ] ||
   { echo "the metainfo's newest release, $release, is not the changelog's $version of $day"; exit 1; }
 
+# The manual page names the same version.
+gzip -dc "$usr/share/man/man6/tromel.6.gz" | head -n 1 | grep -qF "\"tromel $version\"" ||
+  { echo "the manual page is not of version $version: $(gzip -dc "$usr/share/man/man6/tromel.6.gz" | head -n 1)"; exit 1; }
+
 # The package, of the changelog's version.
 cpack -B "$root/package" --config "$(realpath "$build_dir")/CPackConfig.cmake" >"$root/cpack.log" 2>&1 ||
   { cat "$root/cpack.log"; exit 1; }
