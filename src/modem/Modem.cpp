@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "board/Module1.h"
@@ -25,16 +27,15 @@ const QString kPortKey = QStringLiteral("modem/port");  // 1 to 4, for COM1 to C
 QString failedCall(const ModemAnswer& answer)
 {
     if (answer.busy)
-        return QStringLiteral("Линия занята");
+        return QCoreApplication::translate("tromel::Modem", "Линия занята");
     if (answer.noDialTone)
-        return QStringLiteral("Нет гудка");
-    return QStringLiteral("Нет связи");
+        return QCoreApplication::translate("tromel::Modem", "Нет гудка");
+    return QCoreApplication::translate("tromel::Modem", "Нет связи");
 }
 }  // namespace
 
 Modem::Modem(Module1& state, MessageBox& messages, Settings& settings)
-    : LinkWindow(state, messages, settings, "modem", QStringLiteral("Установки модема"), QStringLiteral("Телефон:"),
-                 QStringLiteral("Ждать звонка"), kPortRowHeight, "modem/phone")
+    : LinkWindow(state, messages, settings, "modem", kPortRowHeight, "modem/phone")
 {
     Frame3 = look::placed(new QGroupBox(this), "Frame3", 720, 120, 3975, 615);
     Option3 = look::placed(new QRadioButton(QStringLiteral("COM1"), Frame3), "Option3", 240, 240, 855, 255);
@@ -56,6 +57,15 @@ Modem::Modem(Module1& state, MessageBox& messages, Settings& settings)
 
     connect(MSComm1, &MSComm::OnComm, this, &Modem::MSComm1_OnComm);
     Form_Load();
+    setTexts();
+}
+
+void Modem::setTexts()
+{
+    LinkWindow::setTexts();
+    setWindowTitle(tr("Установки модема"));
+    Label1->setText(tr("Телефон:"));
+    Command2->setText(tr("Ждать звонка"));
 }
 
 void Modem::Form_Load() { s.ModemOnline = kFalse; }
@@ -100,7 +110,7 @@ QString Modem::wait()
     // The modem answers on the first ring.
     const QString failure = openAndWrite("ATS0=1\r");
     if (failure.isEmpty())
-        showAttempt(QStringLiteral("Ждём звонка на %1…").arg(portOptions()[selectedPort() - 1]->text()), true);
+        showAttempt(tr("Ждём звонка на %1…").arg(portOptions()[selectedPort() - 1]->text()), true);
     else
         showAttempt(QString(), false);
     return failure;

@@ -25,6 +25,7 @@ public:
     MSComm* MSComm1;
 
 private:
+    void setTexts() override;
     QString call() override;
     QString wait() override;
     void callOff() override;
