@@ -189,12 +189,14 @@ void ReviewWindow::showMoveLine()
     const int s = step();
     const std::vector<Move>& moves = review_->moves();
     const int count = int(moves.size());
+    if (s == 0) {
+        //: The round's first position, and how many moves the round has.
+        moveLabel_->setText(tr("Начало раунда, ходов: %n", nullptr, count));
+        return;
+    }
     //: %3 is the mover's name, %4 the move's edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).
-    moveLabel_->setText(s == 0 ? tr("Начало раунда, ходов: %n", nullptr, count)
-                               : tr("Ход %1 из %2: %3, %4")
-                                     .arg(s)
-                                     .arg(count)
-                                     .arg(sideName(moves[s - 1].side), edgeName(moves[s - 1].edge)));
+    moveLabel_->setText(
+        tr("Ход %1 из %2: %3, %4").arg(s).arg(count).arg(sideName(moves[s - 1].side), edgeName(moves[s - 1].edge)));
 }
 
 void ReviewWindow::showValues()
@@ -217,8 +219,8 @@ void ReviewWindow::showValues()
     //: The same figures, estimated.
     const QString estimated = tr("Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (оценка).");
     valueLabel_->setText((r->exact ? exact : estimated).arg(sideName(r->move.side)).arg(r->before).arg(r->after));
-    mistakeLabel_->setText(r->mistake() ? tr("Ошибка: %1 (пунктир на поле).").arg(mistakeText(*r))
-                                        : QString());
+    //: The move was a mistake: what it lost and the better edge, which the board shows dashed.
+    mistakeLabel_->setText(r->mistake() ? tr("Ошибка: %1 (пунктир на поле).").arg(mistakeText(*r)) : QString());
 }
 
 void ReviewWindow::compute()
