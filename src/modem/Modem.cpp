@@ -66,6 +66,8 @@ void Modem::setTexts()
     setWindowTitle(tr("Установки модема"));
     Label1->setText(tr("Телефон:"));
     Command2->setText(tr("Ждать звонка"));
+    if (attempt_)
+        attemptLine->setText(attempt_());
 }
 
 void Modem::Form_Load() { s.ModemOnline = kFalse; }
@@ -88,9 +90,10 @@ QString Modem::openAndWrite(const QByteArray& command)
     return writeFailure.isEmpty() ? openFailure : writeFailure;
 }
 
-void Modem::showAttempt(const QString& line, bool waiting)
+void Modem::showAttempt(const AttemptLine& line, bool waiting)
 {
-    attemptLine->setText(line);
+    attempt_ = line;
+    attemptLine->setText(line ? line() : QString());
     // The port of a call being waited for stays as it is until the wait ends.
     for (QRadioButton* port : portOptions())
         port->setEnabled(!waiting);
@@ -98,7 +101,7 @@ void Modem::showAttempt(const QString& line, bool waiting)
 
 QString Modem::call()
 {
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     s.ModemRole = 1;
     // Pulse dialling of the number exactly as typed.
     return openAndWrite("ATDP" + Text1->text().toLatin1() + '\r');
@@ -110,15 +113,16 @@ QString Modem::wait()
     // The modem answers on the first ring.
     const QString failure = openAndWrite("ATS0=1\r");
     if (failure.isEmpty())
-        showAttempt(tr("Ждём звонка на %1…").arg(portOptions()[selectedPort() - 1]->text()), true);
+        showAttempt([port = portOptions()[selectedPort() - 1]->text()] { return tr("Ждём звонка на %1…").arg(port); },
+                    true);
     else
-        showAttempt(QString(), false);
+        showAttempt({}, false);
     return failure;
 }
 
 void Modem::callOff()
 {
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     MSComm1->setPortOpen(false);
 }
 
@@ -140,7 +144,7 @@ void Modem::MSComm1_OnComm()
     if (answer.noCarrier || answer.busy || answer.noDialTone) {
         // The call failed or ended before a connection.
         Command3_Click();
-        showAttempt(failedCall(answer), false);
+        showAttempt([answer] { return failedCall(answer); }, false);
     }
 }
 
@@ -149,7 +153,7 @@ void Modem::handOver(const QByteArray& afterConnect, const ModemAnswer& answer)
     s.ModemOnline = kTrue;
     s.game.giveTurn(s.ModemRole == 1 ? 1 : 2);  // the dialling machine opens
     hide();
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     MSComm1->disconnect(this);
     auto* link = new ModemLink(std::exchange(MSComm1, nullptr), answers_, s.ModemOnline);
     emit linkStands(link);
