@@ -5,6 +5,8 @@
 // windows along at once and kept for the next start; Qt's own texts in the
 // same language.
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
 #include "board/Edge.h"
+#include "board/KeyedName.h"
 #include "board/Module1.h"
 #include "platform/Language.h"
 #include "remote/LinkWindow.h"
@@ -151,6 +154,9 @@ QStringList misfits(const QWidget* window)
             else
                 neededHeight = fm.tightBoundingRect(l->text()).height();
             needed = l->wordWrap() ? 0 : fm.horizontalAdvance(l->text());
+            // A side's name, and its colour's circle after it, apart.
+            if (const auto* keyed = qobject_cast<const KeyedName*>(l))
+                needed += fm.averageCharWidth() + int(std::ceil(keyed->keyRect().width()));
         } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             needed = fm.horizontalAdvance(shown(b->text())) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
         } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
