@@ -47,5 +47,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TROMEL_HOMEPAGE}")
 # (Qt Network and Serial Port, mosquitto, libsodium); the Russian Qt dialog
 # texts and Arial-wide fonts are wanted but not needed to start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")  # Qt's buttons and dialogs in the game's language
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
 include(CPack)
