@@ -44,7 +44,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tromel)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dots and boxes for two, with a Russian interface")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dots and boxes for two, in Russian or English")
 set(CPACK_PACKAGE_DESCRIPTION "Two sides take turns drawing the edges of a board of 11 by 12 boxes; whoever\n\
 draws the fourth side of a box claims it and moves again.")
 set(CPACK_PACKAGE_CONTACT "${TROMEL_MAINTAINER}")
@@ -56,5 +56,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # (Qt Network and Serial Port, mosquitto, libsodium); the Russian Qt dialog
 # texts and Arial-wide fonts are wanted but not needed to start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")  # Qt's buttons and dialogs in the game's language
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
 include(CPack)

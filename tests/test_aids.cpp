@@ -488,11 +488,11 @@ void TestAids::levelDecidesTheTurn()
     Board f(kComputer);
     QMenu* levels = f.board->findChild<QMenu*>(QStringLiteral("level"));
     QVERIFY(levels);
-    QCOMPARE(levels->title(), QStringLiteral("Уровень"));
+    QCOMPARE(levels->title(), QStringLiteral("&Уровень"));
     QStringList captions;
     for (QAction* a : levels->actions())
         captions << a->text();
-    QCOMPARE(captions, QStringList({QStringLiteral("Обычный"), QStringLiteral("Средний"), QStringLiteral("Сильный")}));
+    QCOMPARE(captions, QStringList({QStringLiteral("&Обычный"), QStringLiteral("С&редний"), QStringLiteral("&Сильный")}));
     QVERIFY(action(f.board, "original")->isChecked());
     action(f.board, qPrintable(level))->trigger();
     QVERIFY(action(f.board, qPrintable(level))->isChecked());
@@ -614,9 +614,12 @@ void TestAids::f1OpensTheHelp()
     const QString help = f.t.app->helpWindow()->findChild<QTextBrowser*>()->toPlainText();
     for (const char* aid : {"Показывать последний ход", "Уровень", "Сильный", "голубым", "ореол", "F1"})
         QVERIFY2(help.contains(QString::fromUtf8(aid)), aid);
-    // The keys of the game's record are shown in the menu; no other item has one.
-    const QStringList keyed = {QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("hint"),
-                               QStringLiteral("save"), QStringLiteral("open")};
+    // The items' keys are shown in the menu: the game's record's, the new game's and the end's, the
+    // help's and the scale's steps; no other item has one.
+    const QStringList keyed = {QStringLiteral("undo"),   QStringLiteral("redo"),     QStringLiteral("hint"),
+                               QStringLiteral("save"),   QStringLiteral("open"),     QStringLiteral("new1"),
+                               QStringLiteral("quit"),   QStringLiteral("whatgame"), QStringLiteral("zoomIn"),
+                               QStringLiteral("zoomOut")};
     for (QAction* a : f.board->findChildren<QAction*>())
         QVERIFY2(a->shortcut().isEmpty() == !keyed.contains(a->objectName()), qPrintable(a->text()));
 }

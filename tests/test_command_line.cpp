@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -51,6 +52,8 @@ private slots:
     void cleanupTestCase();
     void answers_data();
     void answers();
+    void systemLanguageChooses_data();
+    void systemLanguageChooses();
 
 private:
     QByteArray noUtf8() const { return QFile::encodeName(dir_.path()) + '/' + kNoUtf8; }
@@ -144,6 +147,76 @@ void TestCommandLine::answers()
     QVERIFY2(said.contains(err), said.constData());
     QVERIFY(running);
     QCOMPARE(tromel.readAllStandardOutput(), out);
+}
+
+void TestCommandLine::systemLanguageChooses_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("chosen");  // in the settings, "" for the system's
+    QTest::addColumn<bool>("english");
+    const QStringList none;
+    QTest::newRow("en_US") << QStringList{QStringLiteral("LANG=en_US.UTF-8")} << QString() << true;
+    QTest::newRow("ru_RU") << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")} << QString() << false;
+    QTest::newRow("C") << QStringList{QStringLiteral("LANG=C")} << QString() << false;
+    QTest::newRow("POSIX") << QStringList{QStringLiteral("LC_ALL=POSIX")} << QString() << false;
+    QTest::newRow("nothing set") << none << QString() << false;
+    QTest::newRow("de_DE") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QString() << true;
+    QTest::newRow("LANGUAGE prefers Russian")
+        << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=ru:en")} << QString() << false;
+    QTest::newRow("LANGUAGE prefers German")
+        << QStringList{QStringLiteral("LANG=ru_RU.UTF-8"), QStringLiteral("LANGUAGE=de:ru")} << QString() << true;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{QStringLiteral("LANG=ru_RU.UTF-8"), QStringLiteral("LC_ALL=en_GB.UTF-8")} << QString() << true;
+    QTest::newRow("English chosen under ru_RU")
+        << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")} << QStringLiteral("en") << true;
+    QTest::newRow("Russian chosen under de_DE")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("ru") << false;
+}
+
+// The real program's language, in what it says on the command line and in
+// what its windows say of a saved game that is not there.
+void TestCommandLine::systemLanguageChooses()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, chosen);
+    QFETCH(bool, english);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("tromel")));
+    QVERIFY(writeFile(home.filePath(QStringLiteral("tromel/tromel.conf")), "[view]\nlanguage=" + chosen.toUtf8() + "\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tromel.savedgames.info=true"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+
+    QProcess help;
+    help.setProcessEnvironment(env);
+    help.start(QStringLiteral(TROMEL_BINARY), {QStringLiteral("--bogus")});
+    QVERIFY(help.waitForFinished(30000));
+    QCOMPARE(help.exitCode(), 2);
+    QCOMPARE(help.readAllStandardError().split('\n').front(),
+             english ? QByteArray("tromel: unknown option '--bogus'") : QByteArray("tromel: неизвестный параметр «--bogus»"));
+
+    QProcess window;
+    window.setProcessEnvironment(env);
+    window.setWorkingDirectory(dir_.path());
+    window.start(QStringLiteral(TROMEL_BINARY), {QStringLiteral("нет.tromel")});
+    QVERIFY(window.waitForStarted());
+    const QByteArray refused = english ? QByteArray("refused: The game \"нет.tromel\" was not opened: No such file or folder.")
+                                       : QByteArray("refused: Партия «нет.tromel» не открыта: Файл или каталог не существует.");
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains(refused) && window.state() == QProcess::Running && waited.elapsed() < 30000) {
+        window.waitForReadyRead(100);
+        said += window.readAllStandardError();
+    }
+    window.kill();
+    window.waitForFinished(10000);
+    QVERIFY2(said.contains(refused), said.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

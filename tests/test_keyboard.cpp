@@ -1,7 +1,8 @@
 // The keys people expect, sent to the real windows as the window system
 // would: Enter and Space press the focused button and nothing else, Enter in
 // a link window's text field presses "Соединить" (here joining two programs
-// over 127.0.0.1), and Escape closes the help.
+// over 127.0.0.1), Escape closes the help and leaves a link window as
+// "Отмена" does, and Ctrl+N and Ctrl+Q ask as "Новая" and "Выход" do.
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +19,10 @@
 #include "app/HelpWindow.h"
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
+#include "board/Game.h"
 #include "board/Module1.h"
 #include "modem/Modem.h"
+#include "remote/LinkWindow.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
@@ -74,6 +77,10 @@ private slots:
     void enterInTheHostFieldConnects();
     void enterInThePhoneFieldDials();
     void escapeClosesTheHelp();
+    void escapeCancelsALinkWindow_data();
+    void escapeCancelsALinkWindow();
+    void gameKeysAskFirst_data();
+    void gameKeysAskFirst();
 };
 
 void TestKeyboard::focusedButtonTakesEnterAndSpace_data()
@@ -201,6 +208,60 @@ void TestKeyboard::escapeClosesTheHelp()
     press(help, Qt::Key_Escape);
     QTRY_VERIFY(!help);
     QVERIFY(t.app->board()->isVisible());
+}
+
+void TestKeyboard::escapeCancelsALinkWindow_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("TCP/IP") << int(Mode::Network);
+    QTest::newRow("modem") << int(Mode::Modem);
+}
+
+// From the text field, where a line edit would keep the key, back to the menu.
+void TestKeyboard::escapeCancelsALinkWindow()
+{
+    QFETCH(int, mode);
+    TestApp t;
+    t.app->showMenu();
+    QVERIFY(t.app->openMode(Mode(mode)));
+    t.app->closeMenu();
+    QPointer<LinkWindow> window = Mode(mode) == Mode::Network ? t.app->tcp() : t.app->modem();
+    QVERIFY(focus(child<QLineEdit>(window, "Text1")));
+    press(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+    QVERIFY(t.app->menu() && t.app->menu()->isVisible());
+    QVERIFY(t.messages->asked.empty());
+}
+
+void TestKeyboard::gameKeysAskFirst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ctrl+N, No") << int(Qt::Key_N) << QStringLiteral("Новая игра") << false;
+    QTest::newRow("Ctrl+N, Yes") << int(Qt::Key_N) << QStringLiteral("Новая игра") << true;
+    QTest::newRow("Ctrl+Q, No") << int(Qt::Key_Q) << QStringLiteral("Выход") << false;
+    QTest::newRow("Ctrl+Q, Yes") << int(Qt::Key_Q) << QStringLiteral("Выход") << true;
+}
+
+void TestKeyboard::gameKeysAskFirst()
+{
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QFETCH(bool, yes);
+    TestApp t;
+    t.app->openMode(Mode::TwoPlayers);
+    BoardWindow* board = t.app->board();
+    clickLine1(board, 1);
+    QVERIFY(focus(board));
+    t.messages->answers = {yes ? MsgAnswer::Yes : MsgAnswer::No};
+    QTest::keyClick(board->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(t.messages->asked.size(), size_t(1));
+    QCOMPARE(t.messages->asked[0].title, title);
+    QCOMPARE(t.messages->asked[0].text, QStringLiteral("Вы уверены?"));
+    const bool newGame = key == Qt::Key_N;
+    QCOMPARE(t.app->state().game.round().moves.empty(), newGame && yes);
+    QCOMPARE(t.programEnds, !newGame && yes ? 1 : 0);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -353,25 +353,34 @@ void TestLayout::boardMenus()
     BoardWindow* board = t_.app->board();
     const QList<QAction*> menus = board->menuBar()->actions();
     QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QStringLiteral("Игра"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Вид"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Помощь"));
+    // Each title and item as shown, its mnemonic's marker aside; every one has a mnemonic.
+    const auto shown = [](const QAction* a) {
+        const QString text = a->text();
+        return text.contains(QLatin1Char('&')) ? QString(text).remove(QLatin1Char('&')) : QStringLiteral("<no mnemonic>");
+    };
+    QCOMPARE(shown(menus[0]), QStringLiteral("Игра"));
+    QCOMPARE(shown(menus[1]), QStringLiteral("Вид"));
+    QCOMPARE(shown(menus[2]), QStringLiteral("Помощь"));
     QStringList game, view, help;
     for (QAction* a : menus[0]->menu()->actions())
-        game << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        game << (a->isSeparator() ? QStringLiteral("-") : shown(a));
     for (QAction* a : menus[1]->menu()->actions())
-        view << a->text();
-    for (QAction* a : menus[2]->menu()->actions()) {
-        help << a->text();
-        QVERIFY(a->shortcut().isEmpty());
-    }
+        view << shown(a);
+    for (QAction* a : menus[2]->menu()->actions())
+        help << shown(a);
+    // The keys of the items that have one are shown beside them, from the items' own shortcuts.
+    const auto key = [&](const char* name) { return board->findChild<QAction*>(QString::fromLatin1(name))->shortcut(); };
+    QCOMPARE(key("new1"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(key("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(key("whatgame"), QKeySequence(QKeySequence::HelpContents));
+    QCOMPARE(key("about"), QKeySequence());
     QCOMPARE(game, QStringList({QStringLiteral("Новая"), QStringLiteral("-"), QStringLiteral("Отменить ход"),
                                 QStringLiteral("Вернуть ход"), QStringLiteral("Подсказка"), QStringLiteral("-"),
                                 QStringLiteral("Сохранить партию…"), QStringLiteral("Открыть партию…"),
                                 QStringLiteral("Разбор партии…"), QStringLiteral("-"), QStringLiteral("Выход в меню"),
                                 QStringLiteral("Выход")}));
     QCOMPARE(view, QStringList({QStringLiteral("Масштаб"), QStringLiteral("Показывать точки"),
-                                QStringLiteral("Показывать последний ход")}));
+                                QStringLiteral("Показывать последний ход"), QStringLiteral("Язык")}));
     QCOMPARE(help, QStringList({QStringLiteral("Что это за игра?"), QStringLiteral("Об авторе")}));
 }
 

@@ -99,6 +99,7 @@ private slots:
     void resultsShowTheRoundsBoxes();
     void minimisedDialogComesBackWithItsBoard_data();
     void minimisedDialogComesBackWithItsBoard();
+    void aboutBox_data();
     void aboutBox();
     void helpStartsTheViewerWhereTheFileIs();
     void helpFallsBackToTheGamesOwnHelp();
@@ -430,8 +431,17 @@ void TestLifecycle::minimisedDialogComesBackWithItsBoard()
     QVERIFY(!board->isEnabled());
 }
 
+void TestLifecycle::aboutBox_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Its OK, or Escape as OK, dismisses it; the window system's close does not.
 void TestLifecycle::aboutBox()
 {
+    QFETCH(bool, byEscape);
     TestApp t;
     BoardWindow* board = openBoard(t);
     playSome(board);
@@ -443,12 +453,14 @@ void TestLifecycle::aboutBox()
     QVERIFY(!board->menuBar()->isEnabled());
     QVERIFY(!avtor->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().isNull());
     clickLine1(board, line1Index(9, 9));
-    QTest::keyClick(avtor, Qt::Key_Escape);
     avtor->close();
     QVERIFY(t.app->avtor() && avtor->isVisible());
     QCOMPARE(t.app->state().game.VLine(), before.game.VLine());
 
-    QTest::mouseClick(button(avtor, "Command1"), Qt::LeftButton);
+    if (byEscape)
+        QTest::keyClick(avtor, Qt::Key_Escape);
+    else
+        QTest::mouseClick(button(avtor, "Command1"), Qt::LeftButton);
     QTRY_VERIFY(!t.app->avtor());
     QVERIFY(board->isEnabled());
     QCOMPARE(t.app->state().game.VLine(), before.game.VLine());

@@ -29,6 +29,7 @@
 #include "board/Module1.h"
 #include "modem/MSComm.h"
 #include "modem/Modem.h"
+#include "platform/Language.h"
 #include "results/Score.h"
 #include "support/LinkWindows.h"
 #include "support/ModemSim.h"
@@ -813,11 +814,15 @@ void TestModem::attemptLineNamesTheFailedCall_data()
     QTest::addColumn<bool>("dial");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("english");
     for (bool dial : {true, false}) {
         const char* role = dial ? "dialling" : "waiting";
-        QTest::addRow("%s, BUSY", role) << dial << QByteArray("\r\nBUSY\r\n") << QStringLiteral("Линия занята");
-        QTest::addRow("%s, NO DIAL TONE", role) << dial << QByteArray("\r\nNO DIAL TONE\r\n") << QStringLiteral("Нет гудка");
-        QTest::addRow("%s, NO CARRIER", role) << dial << QByteArray("\r\nNO CARRIER\r\n") << QStringLiteral("Нет связи");
+        QTest::addRow("%s, BUSY", role) << dial << QByteArray("\r\nBUSY\r\n") << QStringLiteral("Линия занята")
+                                        << QStringLiteral("Line busy");
+        QTest::addRow("%s, NO DIAL TONE", role) << dial << QByteArray("\r\nNO DIAL TONE\r\n")
+                                                << QStringLiteral("Нет гудка") << QStringLiteral("No dial tone");
+        QTest::addRow("%s, NO CARRIER", role) << dial << QByteArray("\r\nNO CARRIER\r\n")
+                                              << QStringLiteral("Нет связи") << QStringLiteral("No connection");
     }
 }
 
@@ -826,11 +831,17 @@ void TestModem::attemptLineNamesTheFailedCall()
     QFETCH(bool, dial);
     QFETCH(QByteArray, answer);
     QFETCH(QString, line);
+    QFETCH(QString, english);
     Side side;
     side.start(dial);
     QVERIFY(side.modem.waitFor("\r"));
     side.modem.answer(answer);
     QTRY_COMPARE_WITH_TIMEOUT(attemptLine(side.window()), line, kWait);
+    // It follows a change of language at once.
+    language::use(language::kEnglish);
+    QTRY_COMPARE(attemptLine(side.window()), english);
+    language::use(language::kRussian);
+    QTRY_COMPARE(attemptLine(side.window()), line);
     QVERIFY(!side.portOpen());
     QCOMPARE(roleControls(side.window()), dial ? kCallerControls : kWaiterControls);
     QCOMPARE(enabledPorts(side.window()), kAllPorts);

@@ -5,9 +5,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,7 +69,7 @@ struct Shown {
 };
 
 struct AtBoard {
-    explicit AtBoard(Mode mode)
+    explicit AtBoard(Mode mode, const QString& settingsFile = {}) : t(settingsFile)
     {
         t.app->showMenu();
         QTest::mouseClick(t.app->menu()->findChild<QPushButton*>(mode == Mode::Computer ? QStringLiteral("Command2")
@@ -379,6 +381,16 @@ void TestRecordBoard::savedGameOpensAgainTheSame()
     QVERIFY(action(f.board, "original")->isChecked());
     QCOMPARE(enabled(f.board), QStringLiteral("10111"));
     QCOMPARE(f.t.files->captions, QStringList({QStringLiteral("Сохранить партию"), QStringLiteral("Открыть партию")}));
+    // The first dialog starts in the documents folder, the next in the folder used last, which the
+    // settings keep for the next start.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString used = QFileInfo(path).absolutePath();
+    QCOMPARE(f.t.files->folders, QStringList({documents, used}));
+    f.t.files->answers.clear();
+    AtBoard next(Mode::TwoPlayers, f.t.settingsDir.filePath(QStringLiteral("tromel.conf")));
+    action(next.board, "save")->trigger();
+    action(next.board, "open")->trigger();
+    QCOMPARE(next.t.files->folders, QStringList({used, used}));
 }
 
 void TestRecordBoard::openedGameGoesOnInItsMode()

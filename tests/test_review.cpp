@@ -104,7 +104,7 @@ struct Replay {
     }
 };
 
-const std::array<QString, 2> kNames = {QStringLiteral("Игрок 1"), QStringLiteral("Комп")};
+const std::array<const char*, 2> kNames = {"Игрок 1", "Комп"};
 constexpr int kComputed = 60000;  // ms; a debug build with sanitizers is slow
 
 QString labelText(const QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }

@@ -549,7 +549,7 @@ void TestTurn::pacingIsOnByDefaultAndRemembered()
         TestApp t(file);
         BoardWindow* board = openComputersBoard(t);
         QAction* paced = action(board, "pacedTurn");
-        QCOMPARE(paced->text(), QStringLiteral("Ход компьютера по шагам"));
+        QCOMPARE(paced->text(), QStringLiteral("&Ход компьютера по шагам"));
         QCOMPARE(board->viewMenu()->actions().last(), paced);
         QVERIFY(paced->isCheckable() && paced->isChecked());
         paced->trigger();

@@ -21,6 +21,7 @@
 #include "modem/MainM.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
+#include "platform/Language.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
@@ -63,6 +64,8 @@ App::App(std::unique_ptr<MessageBox> messages, std::unique_ptr<Help> help, std::
       links_(links ? std::move(links) : std::make_unique<LinkModule>()),
       endProgram_(std::move(endProgram))
 {
+    // The language the settings choose, or the system's, before any window.
+    language::use(language::resolved(language::chosen(*settings_)));
     look::shareButtonPalettes();
     // Every window's icon is the application's, set once the event loop runs:
     // the first window is mapped without waiting for its picture.
@@ -210,7 +213,7 @@ BoardWindow* App::boardOfMode() const
 void App::showScore()
 {
     delete score_;
-    score_ = new Score(state_.game, board_ ? board_->player2Name() : QString());
+    score_ = new Score(state_.game, board_ ? board_->player2Source() : "");
     connect(score_, &Score::nextRound, this, &App::nextRound);
     if (state_.GameMode == Mode::TwoPlayers || state_.GameMode == Mode::Computer) {
         score_->offerReview();
@@ -232,7 +235,7 @@ void App::nextRound()
 void App::showReview(const std::vector<Move>& moves)
 {
     delete review_;
-    review_ = new ReviewWindow(moves, {player1Name(), board_ ? board_->player2Name() : QString()});
+    review_ = new ReviewWindow(moves, {kPlayer1, board_ ? board_->player2Source() : ""});
     review_->setAttribute(Qt::WA_DeleteOnClose);
     review_->show();
     look::centre(review_);

@@ -1,5 +1,6 @@
 #include "app/Avtor.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -21,18 +22,36 @@ Avtor::Avtor() : OkDialog(Qt::Dialog | Qt::FramelessWindowHint)
     look::setPicture(Image2, QStringLiteral(":/about.png"));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = look::label(this, "Label1", QStringLiteral("tromel"), 240, 2280, 1815, 255, look::kGreen, centred);
-    Label2 = look::label(this, "Label2", QStringLiteral("Версия " TROMEL_VERSION), 240, 2520, 1815, 255, look::kGreen,
-                         centred);
-    Label3 = look::label(this, "Label3", QStringLiteral("© " TROMEL_YEAR), 240, 2760, 1815, 255, look::kGreen, centred);
+    Label1 = look::label(this, "Label1", QString(), 240, 2280, 1815, 255, look::kGreen, centred);
+    Label2 = look::label(this, "Label2", QString(), 240, 2520, 1815, 255, look::kGreen, centred);
+    Label3 = look::label(this, "Label3", QString(), 240, 2760, 1815, 255, look::kGreen, centred);
     for (QLabel* l : {Label1, Label2, Label3})
         l->setFont(look::arial(9.75));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     look::placeTwips(Command1, 360, 3120, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &Avtor::Command1_Click);
+    setTexts();
 }
+
+void Avtor::setTexts()
+{
+    //: The game's name, as the about box shows it.
+    Label1->setText(tr("tromel"));
+    Label2->setText(tr("Версия %1").arg(QStringLiteral(TROMEL_VERSION)));
+    Label3->setText(QStringLiteral("© " TROMEL_YEAR));
+    Command1->setText(tr("OK"));
+}
+
+void Avtor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    OkDialog::changeEvent(event);
+}
+
+void Avtor::reject() { Command1_Click(); }
 
 void Avtor::paintEvent(QPaintEvent*)
 {

@@ -18,12 +18,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Escape, as OK.
+    void reject() override;
 
 signals:
     // OK: the board goes on.
     void dismissed();
 
 private:
+    void setTexts();
+
     QLabel* Image2;
     QLabel* Label1;
     QLabel* Label2;

@@ -2,20 +2,31 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
 namespace tromel {
 
 namespace {
-CommandLine refused(std::string why)
+QString translated(const QTranslator* translation, const char* source)
+{
+    const QString text = translation ? translation->translate("CommandLine", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+CommandLine refused(const QTranslator* translation, const char* why, std::string_view argument)
 {
     CommandLine line;
     line.action = CommandLine::Action::Refuse;
-    line.refusal = std::move(why);
+    line.refusal =
+        translated(translation, why).arg(QString::fromUtf8(argument.data(), qsizetype(argument.size()))).toStdString();
     return line;
 }
 }  // namespace
 
 // As Qt's parser does: a wrong option before anything else, then help, then the version.
-CommandLine parseCommandLine(int argc, const char* const argv[])
+CommandLine parseCommandLine(int argc, const char* const argv[], const QTranslator* translation)
 {
     CommandLine line;
     std::optional<std::string> unknown, extraFile;
@@ -39,28 +50,32 @@ CommandLine parseCommandLine(int argc, const char* const argv[])
         }
     }
     if (unknown)
-        return refused("неизвестный параметр «" + *unknown + "»");
+        return refused(translation, QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»"), *unknown);
     if (help)
         line.action = CommandLine::Action::Help;
     else if (version)
         line.action = CommandLine::Action::Version;
     else if (extraFile)
-        return refused("лишний файл «" + *extraFile + "»: открывается одна партия");
+        return refused(translation, QT_TRANSLATE_NOOP("CommandLine", "лишний файл «%1»: открывается одна партия"),
+                       *extraFile);
     return line;
 }
 
-std::string usageText()
+std::string usageText(const QTranslator* translation)
 {
-    return "Использование: tromel [параметры] [файл]\n"
-           "Точки и квадраты: вдвоём, против компьютера, по сети или по модему.\n"
-           "\n"
-           "Параметры:\n"
-           "  -h, --help     Показать эту справку и выйти.\n"
-           "  -v, --version  Показать версию и выйти.\n"
-           "  --             Дальше только имя файла, даже начатое с «-».\n"
-           "\n"
-           "Аргументы:\n"
-           "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n";
+    //: The output of --help. Keep the options' names and the columns as they are.
+    const char* usage = QT_TRANSLATE_NOOP("CommandLine",
+                                          "Использование: tromel [параметры] [файл]\n"
+                                          "Точки и квадраты: вдвоём, против компьютера, по сети или по модему.\n"
+                                          "\n"
+                                          "Параметры:\n"
+                                          "  -h, --help     Показать эту справку и выйти.\n"
+                                          "  -v, --version  Показать версию и выйти.\n"
+                                          "  --             Дальше только имя файла, даже начатое с «-».\n"
+                                          "\n"
+                                          "Аргументы:\n"
+                                          "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n");
+    return translated(translation, usage).toStdString();
 }
 
 std::string versionLine() { return "tromel " TROMEL_VERSION "\n"; }

@@ -3,9 +3,13 @@
 // [FILE]", "--help", "--version", and "--" before a name that begins with "-".
 // Qt's own options are not taken: its reading of them would swallow file
 // names such as "-reverse", and it decodes names that are no UTF-8 beyond repair.
+// What it says comes before the application exists, in the game's
+// translation where one is given (Russian, the source, without).
 
 #include <optional>
 #include <string>
+
+class QTranslator;
 
 namespace tromel {
 
@@ -16,10 +20,10 @@ struct CommandLine {
     std::string refusal;              // Refuse: what is wrong, in one line
 };
 
-CommandLine parseCommandLine(int argc, const char* const argv[]);
+CommandLine parseCommandLine(int argc, const char* const argv[], const QTranslator* translation = nullptr);
 
 // The text of "--help", and the line of "--version".
-std::string usageText();
+std::string usageText(const QTranslator* translation = nullptr);
 std::string versionLine();
 
 }  // namespace tromel

@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/Language.h"
+
 namespace tromel {
 
 namespace {
@@ -18,23 +20,35 @@ const QSize kOwnSize{560, 520};
 HelpWindow::HelpWindow(const QWidget* askedFrom)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Что это за игра?"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* text = new QTextBrowser(this);
-    text->setObjectName(QStringLiteral("helpText"));
-    text->setOpenLinks(false);
-    QFile file(QStringLiteral(":/help_ru.html"));
-    if (file.open(QIODevice::ReadOnly))
-        text->setHtml(QString::fromUtf8(file.readAll()));
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("helpText"));
+    text_->setOpenLinks(false);
+    setTexts();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text);
+    layout->addWidget(text_);
     setScreen(askedFrom ? askedFrom->screen() : QGuiApplication::primaryScreen());
     // The window manager's frame is known once it has framed the window; till
     // then the asking window's stands in for it.
     fit(askedFrom ? askedFrom->frameGeometry().size() - askedFrom->size() : QSize());
     // Escape closes it as it closes a dialog, wherever the focus is in it.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+void HelpWindow::setTexts()
+{
+    setWindowTitle(tr("Что это за игра?"));
+    QFile file(QStringLiteral(":/help_%1.html").arg(language::inUse()));
+    if (file.open(QIODevice::ReadOnly))
+        text_->setHtml(QString::fromUtf8(file.readAll()));
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::moveEvent(QMoveEvent* event)

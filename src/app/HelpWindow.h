@@ -1,7 +1,9 @@
 #pragma once
-// The game's own help: the rules and the play modes, in Russian.
+// The game's own help: the rules and the play modes, in the interface's language.
 
 #include <QWidget>
+
+class QTextBrowser;
 
 namespace tromel {
 
@@ -14,12 +16,16 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The title and the help's text, in the language in use.
+    void setTexts();
     // The size and place that keep the window, in a frame of that size, on the free area.
     void fit(const QSize& frame);
 
     bool framed_ = false;
+    QTextBrowser* text_;
 };
 
 }  // namespace tromel

@@ -58,10 +58,10 @@ QString LinkModule::unavailable() const
 {
     const QString file = QDir::toNativeSeparators(file_);
     if (!QFileInfo::exists(file_))
-        return QStringLiteral("Модуль игры по сети и по модему не найден:\n%1").arg(file);
+        return QCoreApplication::translate("LinkModule", "Модуль игры по сети и по модему не найден:\n%1").arg(file);
     // A Qt plugin of some other kind loads, but offers no link windows.
-    const QString why = loader_.isLoaded() ? QStringLiteral("в нём нет окон связи") : loader_.errorString();
-    return QStringLiteral("Модуль игры по сети и по модему не загружается:\n%1\n%2").arg(file, why);
+    const QString why = loader_.isLoaded() ? QCoreApplication::translate("LinkModule", "в нём нет окон связи") : loader_.errorString();
+    return QCoreApplication::translate("LinkModule", "Модуль игры по сети и по модему не загружается:\n%1\n%2").arg(file, why);
 }
 
 }  // namespace tromel

@@ -28,8 +28,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void setTexts();
+
     QLabel* Label1;
     QPushButton* Command1;
     QPushButton* Command2;

@@ -1,32 +1,37 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/Mode1.h"
 #include "platform/Help.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
 #ifdef TROMEL_LINKS_BUILT_IN
 #include "links/TransportWindows.h"
 #endif
 
 int main(int argc, char* argv[])
 {
-    // Read before Qt would see it, and answered without a window where it asks for none.
-    const tromel::CommandLine line = tromel::parseCommandLine(argc, argv);
+    // Read before Qt would see it, and answered without a window where it asks
+    // for none, in the language the game's windows would speak.
+    const auto translation = [] {
+        const tromel::Settings settings;
+        return tromel::language::gameTranslation(tromel::language::resolved(tromel::language::chosen(settings)));
+    }();
+    const tromel::CommandLine line = tromel::parseCommandLine(argc, argv, translation.get());
     switch (line.action) {
     case tromel::CommandLine::Action::Help:
-        std::fputs(tromel::usageText().c_str(), stdout);
+        std::fputs(tromel::usageText(translation.get()).c_str(), stdout);
         return 0;
     case tromel::CommandLine::Action::Version:
         std::fputs(tromel::versionLine().c_str(), stdout);
         return 0;
     case tromel::CommandLine::Action::Refuse:
-        std::fprintf(stderr, "tromel: %s\n%s", line.refusal.c_str(), tromel::usageText().c_str());
+        std::fprintf(stderr, "tromel: %s\n%s", line.refusal.c_str(), tromel::usageText(translation.get()).c_str());
         return 2;
     case tromel::CommandLine::Action::Run:
         break;
@@ -40,11 +45,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TROMEL_APP_ID));
     // Windows come and go; the program ends only when App says so.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    QTranslator qtRussian;
-    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
 
 #ifdef TROMEL_LINKS_BUILT_IN
     auto links = std::make_unique<tromel::TransportWindows>();

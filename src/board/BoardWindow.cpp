@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include "board/BoardView.h"
 #include "board/HitTest.h"
@@ -86,13 +85,43 @@ BoardWindow::BoardWindow(const BoardParts& parts, const BoardSetup& setup, Oppon
       s(parts.state), messages_(parts.messages), settings_(parts.settings), setup_(setup), opponent_(opponent)
 {
     setObjectName(QString::fromLatin1(setup_.name));
-    setWindowTitle(setup_.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFont(look::windowFont());
     setWindowIcon(look::appIcon());
     build();
+    setTexts();
     opponent_->attach(*this);
+}
+
+QString BoardWindow::player2Name() const { return boardText(setup_.player2); }
+
+void BoardWindow::setTexts()
+{
+    setWindowTitle(boardText(setup_.caption));
+    Frame1->setTitle(tr(" Счет: "));
+    //: The frame of the round's boxes (points) each side holds.
+    Frame2->setTitle(tr(" Точки: "));
+    Label1->setText(tr("Сейчас ходит:"));
+    game->setTitle(tr("&Игра"));
+    new1->setText(tr("&Новая"));
+    tomenu->setText(tr("Выход в &меню"));
+    quit->setText(tr("В&ыход"));
+    help->setTitle(tr("&Помощь"));
+    whatgame->setText(tr("&Что это за игра?"));
+    about->setText(tr("&Об авторе"));
+    if (loaded_) {
+        showNames();
+        showTurnLine();
+    }
+}
+
+void BoardWindow::showNames()
+{
+    Label3->setText(player1Name());
+    Label10->setText(player1Name());
+    Label4->setText(player2Name());
+    Label9->setText(player2Name());
 }
 
 void BoardWindow::build()
@@ -110,21 +139,21 @@ void BoardWindow::build()
         refreshHover();
     });
 
-    Frame1 = frame(view_, "Frame1", QStringLiteral(" Счет: "), 4920, 480);
+    Frame1 = frame(view_, "Frame1", QString(), 4920, 480);
     Label3 = name(Frame1, "Label3", 360, look::kRed);
     Label5 = number(Frame1, "Label5", 600, look::kCyan);
     separator(Frame1, "Line7");
     Label4 = name(Frame1, "Label4", 1080, look::kMagenta);
     Label6 = number(Frame1, "Label6", 1320, look::kCyan);
 
-    Frame2 = frame(view_, "Frame2", QStringLiteral(" Точки: "), 4920, setup_.frame2Top);
+    Frame2 = frame(view_, "Frame2", QString(), 4920, setup_.frame2Top);
     Label10 = name(Frame2, "Label10", 360, look::kRed);
     Label8 = number(Frame2, "Label8", 600, look::kMagenta);
     separator(Frame2, "Line8");
     Label9 = name(Frame2, "Label9", 1080, look::kMagenta);
     Label7 = number(Frame2, "Label7", 1320, look::kMagenta);
 
-    Label1 = look::label(view_, "Label1", QStringLiteral("Сейчас ходит:"), 360, 4680, 1335, 255, look::kYellow);
+    Label1 = look::label(view_, "Label1", QString(), 360, 4680, 1335, 255, look::kYellow);
     Label2 = look::label(view_, "Label2", QStringLiteral("-------"), 1680, 4680, 1815, 255, look::kYellow);
 
     if (setup_.turnPictures) {
@@ -133,29 +162,30 @@ void BoardWindow::build()
         Image2 = picture(view_, "Image2", QStringLiteral(":/walker.png"), 5400, 4440);
     }
 
-    game = menuBar()->addMenu(QStringLiteral("Игра"));
+    // Titled at once: the menu bar's height, which "Вид" reckons the scales that fit with, needs a title.
+    game = menuBar()->addMenu(tr("&Игра"));
     game->setObjectName(QStringLiteral("game"));
-    new1 = game->addAction(QStringLiteral("Новая"), this, &BoardWindow::new1_Click);
+    new1 = game->addAction(QString(), this, &BoardWindow::new1_Click);
     sep = game->addSeparator();
     sep->setObjectName(QStringLiteral("sep"));
-    tomenu = game->addAction(QStringLiteral("Выход в меню"), this, &BoardWindow::tomenu_Click);
-    quit = game->addAction(QStringLiteral("Выход"), this, &BoardWindow::quit_Click);
+    tomenu = game->addAction(QString(), this, &BoardWindow::tomenu_Click);
+    quit = game->addAction(QString(), this, &BoardWindow::quit_Click);
     viewMenu_ = new ViewMenu(this, view_, settings_);
     menuBar()->addMenu(viewMenu_->menu());
-    help = menuBar()->addMenu(QStringLiteral("Помощь"));
+    help = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("help"));
-    whatgame = help->addAction(QStringLiteral("Что это за игра?"), this, &BoardWindow::whatgame_Click);
-    about = help->addAction(QStringLiteral("Об авторе"), this, &BoardWindow::about_Click);
+    whatgame = help->addAction(QString(), this, &BoardWindow::whatgame_Click);
+    about = help->addAction(QString(), this, &BoardWindow::about_Click);
     new1->setObjectName(QStringLiteral("new1"));
     tomenu->setObjectName(QStringLiteral("tomenu"));
     quit->setObjectName(QStringLiteral("quit"));
     whatgame->setObjectName(QStringLiteral("whatgame"));
     about->setObjectName(QStringLiteral("about"));
     new1->setEnabled(setup_.newGame);
-
-    // On the window, not on the menu item, so that the menu shows no key.
-    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
-    connect(helpKey, &QShortcut::activated, this, &BoardWindow::whatgame_Click);
+    // Through the items, and so through their questions.
+    new1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    whatgame->setShortcut(QKeySequence::HelpContents);
 }
 
 QMenu* BoardWindow::viewMenu() { return viewMenu_->menu(); }
@@ -172,10 +202,8 @@ void BoardWindow::Form_Load()
 {
     opponent_->load();
     ResetBoard(ResetVariant::Load);
-    Label3->setText(player1Name());
-    Label10->setText(player1Name());
-    Label4->setText(setup_.player2);
-    Label9->setText(setup_.player2);
+    loaded_ = true;
+    showNames();
 }
 
 void BoardWindow::Form_Activate()
@@ -210,7 +238,7 @@ void BoardWindow::drawEdgeAt(double X, double Y)
 {
     for (const ClickStep& step : clickAt(s.game, X, Y)) {
         if (!step.draws) {
-            messages_.warn(this, QStringLiteral("Сюда нельзя ходить!"), QStringLiteral("Эй!"));
+            messages_.warn(this, tr("Сюда нельзя ходить!"), tr("Эй!"));
             continue;
         }
         // Only an edge the game took goes to the opponent: a box's nested loop
@@ -273,7 +301,7 @@ void BoardWindow::showPosition()
 void BoardWindow::showTurnLine()
 {
     const bool secondSide = s.game.CurPlayer() == 2;
-    Label2->setText(secondSide ? setup_.player2 : player1Name());
+    Label2->setText(secondSide ? player2Name() : player1Name());
     if (setup_.turnPictures) {
         Image1->setVisible(secondSide);
         Image2->setVisible(!secondSide);
@@ -302,7 +330,7 @@ void BoardWindow::GameOver()
         });
         return;
     }
-    messages_.warn(this, QStringLiteral("Раунд закончен!"), QStringLiteral("Всем! Всем! Всем!"));
+    messages_.warn(this, tr("Раунд закончен!"), tr("Всем! Всем! Всем!"));
     setEnabled(false);
     emit roundEnded();
 }
@@ -333,7 +361,7 @@ void BoardWindow::leaveToMenu()
 
 void BoardWindow::new1_Click()
 {
-    if (messages_.confirm(this, QStringLiteral("Новая игра")))
+    if (messages_.confirm(this, tr("Новая игра")))
         ResetBoard(ResetVariant::NewGame);
 }
 
@@ -341,7 +369,7 @@ void BoardWindow::tomenu_Click() { close(); }
 
 void BoardWindow::quit_Click()
 {
-    if (messages_.confirm(this, QStringLiteral("Выход")))
+    if (messages_.confirm(this, tr("Выход")))
         emit quitRequested();
 }
 
@@ -357,7 +385,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
 {
     // Form_QueryUnload. A disabled board waits for its dialog and takes no request.
     if (!opponent_->leavesWithoutQuestion()) {
-        if (!isEnabled() || !messages_.confirm(this, QStringLiteral("Выход в меню"))) {
+        if (!isEnabled() || !messages_.confirm(this, tr("Выход в меню"))) {
             event->ignore();
             return;
         }
@@ -374,6 +402,8 @@ void BoardWindow::changeEvent(QEvent* event)
     // A board disabled under a dialog takes no click: it shows no edge for one.
     if (event->type() == QEvent::EnabledChange)
         refreshHover();
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
     QMainWindow::changeEvent(event);
 }
 

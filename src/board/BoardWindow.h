@@ -35,8 +35,9 @@ enum class ResetVariant;
 // What sets one play mode's board apart, besides its opponent.
 struct BoardSetup {
     const char* name = "";      // the window's name: "MainT", "MainC", "MainI", "MainM"
-    QString caption;
-    QString player2;            // the second side's name in the frames and after "Сейчас ходит:"
+    // Source texts of the context "BoardSetup" (board/PlayerNames.h), translated where shown.
+    const char* caption = "";
+    const char* player2 = "";   // the second side's name in the frames and after "Сейчас ходит:"
     int frame2Top = 2640;       // twips
     bool turnPictures = false;  // the raised hand and the walking figure of the computer's board
     bool newGame = true;        // whether "Новая" can be chosen
@@ -56,7 +57,9 @@ public:
     // The board takes the opponent over.
     BoardWindow(const BoardParts& parts, const BoardSetup& setup, Opponent* opponent);
 
-    const QString& player2Name() const { return setup_.player2; }
+    // The second side's name as shown, and as its source text.
+    QString player2Name() const;
+    const char* player2Source() const { return setup_.player2; }
     BoardView* view() const { return view_; }
     Opponent* opponent() const { return opponent_; }
 
@@ -128,6 +131,9 @@ protected:
 
 private:
     void build();
+    // Every text of the window in the language in use; the sides' names once the board is loaded.
+    void setTexts();
+    void showNames();
     // Carries out what a click at (X, Y) does: each warning and edge in turn.
     void drawEdgeAt(double X, double Y);
     // What a click at the pointer would draw now; nothing while no click is taken.
@@ -147,6 +153,7 @@ private:
     bool handlingClick_ = false;
     bool closing_ = false;
     bool roundEndWaits_ = false;
+    bool loaded_ = false;
     std::optional<QPointF> pointer_;  // twips, while over the client area
     BoardView* view_;
     QGroupBox* Frame1;

@@ -2,6 +2,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/Opponent.h"
+#include "board/PlayerNames.h"
 
 namespace tromel {
 
@@ -14,8 +15,8 @@ BoardWindow* newMainT(const BoardParts& parts)
 {
     BoardSetup setup;
     setup.name = "MainT";
-    setup.caption = QStringLiteral("Игра вдвоем на одном поле");
-    setup.player2 = QStringLiteral("Игрок 2");
+    setup.caption = QT_TRANSLATE_NOOP("BoardSetup", "Игра вдвоем на одном поле");
+    setup.player2 = QT_TRANSLATE_NOOP("BoardSetup", "Игрок 2");
     return new BoardWindow(parts, setup, new SecondPerson);
 }
 

@@ -8,9 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 
 #include "board/BoardView.h"
+#include "platform/Language.h"
+#include "platform/Retranslated.h"
 #include "platform/Settings.h"
 
 namespace tromel {
@@ -30,13 +31,14 @@ QAction* scaleAction(const QActionGroup* group, int percent)
 ViewMenu::ViewMenu(QMainWindow* window, BoardView* view, Settings& settings)
     : QObject(window), window_(window), view_(view), settings_(settings)
 {
-    menu_ = new QMenu(QStringLiteral("Вид"), window);
+    menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("view"));
     addScaleMenu();
-    flag("showDots", QStringLiteral("Показывать точки"), QStringLiteral("board/showDots"),
-         [view](bool on) { view->setShowDots(on); });
-    flag("showLastTurn", QStringLiteral("Показывать последний ход"), QStringLiteral("board/showLastTurn"),
-         [view](bool on) { view->setShowLastTurn(on); });
+    showDots_ = flag("showDots", QStringLiteral("board/showDots"), [view](bool on) { view->setShowDots(on); });
+    showLastTurn_ =
+        flag("showLastTurn", QStringLiteral("board/showLastTurn"), [view](bool on) { view->setShowLastTurn(on); });
+    addLanguageMenu();
+    keepTranslated(window, this, [this] { setTexts(); });
 
     // The window first opens at the remembered scale, or the largest below it that fits.
     const int remembered = settings_.number(kScaleKey, 100, BoardView::scales().front(), BoardView::scales().back());
@@ -63,36 +65,76 @@ bool ViewMenu::eventFilter(QObject*, QEvent* event)
 
 void ViewMenu::addScaleMenu()
 {
-    QMenu* scale = menu_->addMenu(QStringLiteral("Масштаб"));
-    scale->setObjectName(QStringLiteral("scale"));
-    scales_ = new QActionGroup(scale);
+    scale_ = menu_->addMenu(QString());
+    scale_->setObjectName(QStringLiteral("scale"));
+    scales_ = new QActionGroup(scale_);
     for (int percent : BoardView::scales()) {
-        QAction* a = scale->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction* a = scale_->addAction(QString());
         a->setObjectName(QStringLiteral("scale%1").arg(percent));
         a->setData(percent);
         a->setCheckable(true);
         scales_->addAction(a);
         connect(a, &QAction::triggered, this, [this, percent] { chooseScale(percent); });
     }
-    // The keys belong to the window, as F1 does, and the menu names them: its
-    // items have no keys of their own.
-    scale->addSeparator();
-    scale->addAction(QStringLiteral("Крупнее\tCtrl++"), this, [this] { zoom(+1); })
-        ->setObjectName(QStringLiteral("zoomIn"));
-    scale->addAction(QStringLiteral("Мельче\tCtrl+−"), this, [this] { zoom(-1); })
-        ->setObjectName(QStringLiteral("zoomOut"));
+    scale_->addSeparator();
+    zoomIn_ = scale_->addAction(QString(), this, [this] { zoom(+1); });
+    zoomIn_->setObjectName(QStringLiteral("zoomIn"));
     // Ctrl+= for keyboards where + needs Shift.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        connect(new QShortcut(key, window_), &QShortcut::activated, this, [this] { zoom(+1); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), window_), &QShortcut::activated, this,
-            [this] { zoom(-1); });
+    zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_ = scale_->addAction(QString(), this, [this] { zoom(-1); });
+    zoomOut_->setObjectName(QStringLiteral("zoomOut"));
+    zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     // The screen, or the window's frame, may have changed since.
-    connect(scale, &QMenu::aboutToShow, this, &ViewMenu::showScales);
+    connect(scale_, &QMenu::aboutToShow, this, &ViewMenu::showScales);
 }
 
-void ViewMenu::flag(const char* name, const QString& caption, const QString& key, std::function<void(bool)> show)
+void ViewMenu::addLanguageMenu()
 {
-    QAction* a = menu_->addAction(caption);
+    language_ = menu_->addMenu(QString());
+    language_->setObjectName(QStringLiteral("language"));
+    auto* group = new QActionGroup(language_);
+    const QString chosen = language::chosen(settings_);
+    // Each language is named in itself, the system's choice in the language in use.
+    const std::pair<const char*, QString> choices[] = {
+        {"languageSystem", QString()}, {"languageRu", language::kRussian}, {"languageEn", language::kEnglish}};
+    for (const auto& [name, choice] : choices) {
+        QAction* a = language_->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(choice == chosen);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, choice = choice] {
+            language::choose(settings_, choice);
+            language::use(language::resolved(choice));
+        });
+    }
+    systemLanguage_ = group->actions().front();
+    group->actions()[1]->setText(QStringLiteral("&Русский"));
+    group->actions()[2]->setText(QStringLiteral("&English"));
+}
+
+void ViewMenu::setTexts()
+{
+    menu_->setTitle(tr("&Вид"));
+    scale_->setTitle(tr("&Масштаб"));
+    // One digit of each marks it, no two alike.
+    const std::pair<int, const char*> scaleTexts[] = {{100, QT_TR_NOOP("&100 %")}, {150, QT_TR_NOOP("1&50 %")},
+                                                      {200, QT_TR_NOOP("&200 %")}, {250, QT_TR_NOOP("25&0 %")},
+                                                      {300, QT_TR_NOOP("&300 %")}};
+    for (const auto& [percent, text] : scaleTexts)
+        if (QAction* a = scaleAction(scales_, percent))
+            a->setText(tr(text));
+    zoomIn_->setText(tr("&Крупнее"));
+    zoomOut_->setText(tr("&Мельче"));
+    showDots_->setText(tr("Показывать &точки"));
+    showLastTurn_->setText(tr("Показывать &последний ход"));
+    language_->setTitle(tr("&Язык"));
+    systemLanguage_->setText(tr("&Как в системе"));
+}
+
+QAction* ViewMenu::flag(const char* name, const QString& key, std::function<void(bool)> show)
+{
+    QAction* a = menu_->addAction(QString());
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(true);
     // Connected after the remembered state is set: only the player's choice is written.
@@ -102,6 +144,7 @@ void ViewMenu::flag(const char* name, const QString& caption, const QString& key
         settings_.setFlag(key, on);
         show(on);
     });
+    return a;
 }
 
 std::vector<int> ViewMenu::offeredScales() const

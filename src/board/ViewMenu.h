@@ -1,7 +1,8 @@
 #pragma once
 // The board window's menu "Вид": the board's scale ("Масштаб", and the keys
 // Ctrl++, Ctrl+= and Ctrl+− through "Крупнее" and "Мельче"), the lattice's
-// dots and the last turn's halo, each remembered. Only the scales at which
+// dots and the last turn's halo, each remembered, and the interface's
+// language ("Язык": the system's, Русский or English). Only the scales at which
 // the window fits its screen are offered; a window larger than the board at
 // the chosen scale, as when maximised, shows the largest that fits it.
 
@@ -39,16 +40,25 @@ protected:
 
 private:
     void addScaleMenu();
+    void addLanguageMenu();
+    void setTexts();
     // Checks the scale shown and offers only those that fit.
     void showScales();
     // A switch of the board, remembered under its key; on unless the player turned it off.
-    void flag(const char* name, const QString& caption, const QString& key, std::function<void(bool)> show);
+    QAction* flag(const char* name, const QString& key, std::function<void(bool)> show);
 
     QMainWindow* window_;
     BoardView* view_;
     Settings& settings_;
     QMenu* menu_;
     QActionGroup* scales_ = nullptr;
+    QMenu* scale_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* showDots_ = nullptr;
+    QAction* showLastTurn_ = nullptr;
+    QMenu* language_ = nullptr;
+    QAction* systemLanguage_ = nullptr;
     bool sized_ = false;
 };
 

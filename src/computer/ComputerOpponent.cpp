@@ -10,6 +10,7 @@
 #include "computer/PacedTurn.h"
 #include "computer/TurnThought.h"
 #include "platform/Random.h"
+#include "platform/Retranslated.h"
 #include "platform/Settings.h"
 
 namespace tromel {
@@ -47,23 +48,30 @@ void ComputerOpponent::addLevelMenu()
 {
     const QString saved = seat_->settings().text(kLevelKey, QString(), 16);
     level_ = levelNamed(saved.toStdString()).value_or(Level::Original);
-    QMenu* menu = seat_->addMenu(QStringLiteral("Уровень"), "level");
+    QMenu* menu = seat_->addMenu(QString(), "level");
     auto* group = new QActionGroup(menu);
-    for (const auto& [level, caption] : {std::pair{Level::Original, QStringLiteral("Обычный")},
-                                         std::pair{Level::Medium, QStringLiteral("Средний")},
-                                         std::pair{Level::Strong, QStringLiteral("Сильный")}}) {
-        QAction* action = menu->addAction(caption);
+    const std::pair<Level, const char*> levels[] = {{Level::Original, QT_TR_NOOP("&Обычный")},
+                                                    {Level::Medium, QT_TR_NOOP("С&редний")},
+                                                    {Level::Strong, QT_TR_NOOP("&Сильный")}};
+    for (const auto& [level, caption] : levels) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(nameOf(level));
         action->setCheckable(true);
         action->setChecked(level == level_);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, level = level] { chooseLevel(level); });
     }
+    keepTranslated(seat_->widget(), this, [menu, levels, group] {
+        menu->setTitle(tr("&Уровень"));
+        for (int i = 0; i < 3; ++i)
+            group->actions()[i]->setText(tr(levels[i].second));
+    });
 }
 
 void ComputerOpponent::addPacingItem()
 {
-    QAction* paced = seat_->viewMenu()->addAction(QStringLiteral("Ход компьютера по шагам"));
+    QAction* paced = seat_->viewMenu()->addAction(QString());
+    keepTranslated(seat_->widget(), this, [paced] { paced->setText(tr("&Ход компьютера по шагам")); });
     paced->setObjectName(QStringLiteral("pacedTurn"));
     paced->setCheckable(true);
     pacing_ = seat_->settings().flag(kPacedKey, true);

@@ -20,13 +20,14 @@ void showLevelOn(BoardWindow& board)
     QLabel* shown = look::label(frame, "levelShown", QString(), 120, 1575, 975, 210, look::kLightBlue,
                                 Qt::AlignHCenter | Qt::AlignTop);
     shown->setFont(look::msSansSerif(8.25));
+    // The item's text without its mnemonic, as it changes with the language too.
     for (QAction* level : levels->actions()) {
-        if (level->isChecked())
-            shown->setText(level->text());
-        QObject::connect(level, &QAction::toggled, shown, [shown, level](bool on) {
-            if (on)
-                shown->setText(level->text());
-        });
+        const auto follow = [shown, level] {
+            if (level->isChecked())
+                shown->setText(level->iconText());
+        };
+        follow();
+        QObject::connect(level, &QAction::changed, shown, follow);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/Look.h"
+#include "platform/Retranslated.h"
 #include "platform/Settings.h"
 
 namespace tromel {
@@ -17,13 +18,16 @@ const QString kTlsKey = QStringLiteral("internet/tls");
 
 InternetChoice::InternetChoice(QWidget* window, Settings& settings, int top) : QObject(window), settings_(settings)
 {
-    Internet = look::placed(new QCheckBox(QStringLiteral("Через Интернет"), window), "Internet", 240, top, 4545, 255);
-    ServerLabel = look::placed(new QLabel(QStringLiteral("Сервер встреч:"), window), "ServerLabel", 240, top + 390,
-                               1335, 255);
+    Internet = look::placed(new QCheckBox(window), "Internet", 240, top, 4545, 255);
+    ServerLabel = look::placed(new QLabel(window), "ServerLabel", 240, top + 390, 1335, 255);
     Server = look::placed(new QLineEdit(window), "Server", 1575, top + 330, 2280, 285);
     Tls = look::placed(new QCheckBox(QStringLiteral("TLS"), window), "Tls", 3960, top + 330, 825, 285);
     ServerLabel->setTextFormat(Qt::PlainText);
     ServerLabel->setBuddy(Server);
+    keepTranslated(window, this, [this] {
+        Internet->setText(tr("Через Интернет"));
+        ServerLabel->setText(tr("Сервер встреч:"));
+    });
 
     Internet->setChecked(settings_.flag(kEnabledKey, false));
     QString server = settings_.text(kServerKey, QString::fromLatin1(kDefaultServer)).trimmed();
@@ -44,7 +48,7 @@ std::optional<MeetingServer> InternetChoice::server(QString& error)
     remember();
     MeetingServer out;
     if (!MeetingServer::parse(Server->text(), Tls->isChecked(), out)) {
-        error = QStringLiteral("Сервер встреч записывается как имя или адрес и порт, например %1.")
+        error = tr("Сервер встреч записывается как имя или адрес и порт, например %1.")
                     .arg(QString::fromLatin1(kDefaultServer));
         return std::nullopt;
     }

@@ -54,7 +54,7 @@ void Meeting::start(const MeetingCode& code, Handshake::Role role)
 void Meeting::derived(std::optional<MeetingSecrets> secrets)
 {
     if (!secrets) {
-        fail(QStringLiteral("Не хватает памяти, чтобы вычислить ключи встречи."));
+        fail(tr("Не хватает памяти, чтобы вычислить ключи встречи."));
         return;
     }
     secrets_ = secrets;
@@ -117,9 +117,9 @@ void Meeting::timeUp()
         return;
     }
     if (!listening_)
-        fail(QStringLiteral("Сервер встреч %1 не ответил.").arg(server_.shown()));
+        fail(tr("Сервер встреч %1 не ответил.").arg(server_.shown()));
     else
-        fail(QStringLiteral("Под этим кодом никто не ждёт. Проверьте код встречи или попросите у другого игрока новый."));
+        fail(tr("Под этим кодом никто не ждёт. Проверьте код встречи или попросите у другого игрока новый."));
 }
 
 void Meeting::fail(const QString& description)

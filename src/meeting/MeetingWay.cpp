@@ -27,13 +27,13 @@ QString MeetingWay::start(bool calling, const QString& field)
     const std::optional<MeetingServer> server = choice_->server(failure);
     const std::optional<MeetingCode> code = calling ? MeetingCode::parse(field.toStdString()) : std::nullopt;
     if (server && calling && !code)
-        failure = QStringLiteral("Код встречи — это двенадцать цифр, например 4829-1533-7104.");
+        failure = tr("Код встречи — это двенадцать цифр, например 4829-1533-7104.");
     if (!failure.isEmpty())
         return failure;
     choice_->setEnabled(false);
     meeting_ = new Meeting(*server, times, this);
     connect(meeting_, &Meeting::codeReady, this, [this](const QString& shown) {
-        emit lineChanged(QStringLiteral("Код встречи: %1 — назовите его другому игроку").arg(shown), shown);
+        emit lineChanged(tr("Код встречи: %1 — назовите его другому игроку").arg(shown), shown);
     });
     connect(meeting_, &Meeting::met, this, &MeetingWay::met);
     connect(meeting_, &Meeting::expired, this, &MeetingWay::expired);
@@ -41,7 +41,7 @@ QString MeetingWay::start(bool calling, const QString& field)
     if (calling) {
         meeting_->join(*code);
     } else {
-        emit lineChanged(QStringLiteral("Соединение с сервером встреч %1…").arg(server->shown()), {});
+        emit lineChanged(tr("Соединение с сервером встреч %1…").arg(server->shown()), {});
         meeting_->host();
     }
     return {};

@@ -261,7 +261,7 @@ void MqttClient::dispatch()
             emit connected();
             break;
         case Event::Refused:
-            fail(QStringLiteral("Сервер встреч %1 отказал в соединении.").arg(server_.shown()));
+            fail(tr("Сервер встреч %1 отказал в соединении.").arg(server_.shown()));
             break;
         case Event::Subscribed:
             emit subscribed();
@@ -270,10 +270,10 @@ void MqttClient::dispatch()
             emit message(e.topic, e.payload);
             break;
         case Event::PublishRefused:
-            fail(QStringLiteral("Сервер встреч %1 не принял сообщение.").arg(server_.shown()));
+            fail(tr("Сервер встреч %1 не принял сообщение.").arg(server_.shown()));
             break;
         case Event::Overflowed:
-            fail(QStringLiteral("Программа не успевала принимать сообщения сервера встреч %1.").arg(server_.shown()));
+            fail(tr("Программа не успевала принимать сообщения сервера встреч %1.").arg(server_.shown()));
             break;
         case Event::Disconnected:
             fail(describe(e.code));
@@ -290,17 +290,17 @@ QString MqttClient::describe(int rc) const
     const QString server = server_.shown();
     switch (rc) {
     case MOSQ_ERR_EAI:
-        return QStringLiteral("Сервер встреч %1 не найден.").arg(server);
+        return tr("Сервер встреч %1 не найден.").arg(server);
     case MOSQ_ERR_TLS:
     case MOSQ_ERR_TLS_HANDSHAKE:
-        return QStringLiteral("Сервер встреч %1 не прошёл проверку TLS (или не говорит по TLS).").arg(server);
+        return tr("Сервер встреч %1 не прошёл проверку TLS (или не говорит по TLS).").arg(server);
     case MOSQ_ERR_KEEPALIVE:
-        return QStringLiteral("Сервер встреч %1 перестал отвечать.").arg(server);
+        return tr("Сервер встреч %1 перестал отвечать.").arg(server);
     case MOSQ_ERR_NOMEM:
-        return QStringLiteral("Не хватает памяти для связи с сервером встреч.");
+        return tr("Не хватает памяти для связи с сервером встреч.");
     default:
-        return connected_ ? QStringLiteral("Связь с сервером встреч %1 прервалась.").arg(server)
-                          : QStringLiteral("Сервер встреч %1 недоступен.").arg(server);
+        return connected_ ? tr("Связь с сервером встреч %1 прервалась.").arg(server)
+                          : tr("Сервер встреч %1 недоступен.").arg(server);
     }
 }
 

@@ -8,17 +8,15 @@
 
 namespace tromel {
 
-namespace {
-const QString kClosed = QStringLiteral("Порт закрыт");
-}  // namespace
-
-MSComm::MSComm(QObject* parent) : QObject(parent), openFailure_(kClosed)
+MSComm::MSComm(QObject* parent) : QObject(parent), openFailure_(closed())
 {
     port_.setReadBufferSize(ReadPump::kDelivery);
     connect(&pump_, &ReadPump::received, this, &MSComm::received);
     connect(&pump_, &ReadPump::ended, this, &MSComm::portLost);
     connect(&port_, &QSerialPort::errorOccurred, this, &MSComm::lineError);
 }
+
+QString MSComm::closed() { return tr("Порт закрыт"); }
 
 QString MSComm::deviceName(int16_t commPort)
 {
@@ -41,13 +39,13 @@ QString MSComm::setPortOpen(bool open)
         if (port_.isOpen())
             port_.close();
         input_.clear();
-        openFailure_ = kClosed;
+        openFailure_ = closed();
         return {};
     }
     if (port_.isOpen())
         return {};
     if (CommPort < 1 || CommPort > 4) {
-        openFailure_ = QStringLiteral("Неверный номер порта: %1").arg(CommPort);
+        openFailure_ = tr("Неверный номер порта: %1").arg(CommPort);
         return openFailure_;
     }
     const QString device = deviceName(CommPort);
@@ -75,7 +73,7 @@ QString MSComm::Output(const QByteArray& text)
     if (!lostWhy_.isEmpty())
         return lostWhy_;
     if (port_.bytesToWrite() + text.size() > kOutBufferSize)
-        return QStringLiteral("%1: Буфер передачи переполнен").arg(deviceName(CommPort));
+        return tr("%1: Буфер передачи переполнен").arg(deviceName(CommPort));
     if (port_.write(text) != text.size()) {
         const QString failure = port_.errorString();
         port_.clearError();
@@ -105,7 +103,7 @@ void MSComm::lineError(QSerialPort::SerialPortError error)
         return;
     const QString description = port_.errorString();
     port_.clearError();
-    const QString gone = QStringLiteral("%1: Устройство отключено").arg(deviceName(CommPort));
+    const QString gone = tr("%1: Устройство отключено").arg(deviceName(CommPort));
     switch (error) {
     case QSerialPort::ReadError:
         // A read that finds the end of the device's data is reported with

@@ -62,6 +62,8 @@ signals:
     void OnComm();
 
 private:
+    // Why a port never opened, or closed since, cannot be written to.
+    static QString closed();
     void received(const QByteArray& delivery);
     void lineError(QSerialPort::SerialPortError error);
     // Whether the line has hung up: the device has gone.

@@ -1,6 +1,6 @@
 #include "modem/MainM.h"
 
-#include <QString>
+#include <QCoreApplication>
 
 #include "remote/RemoteBoard.h"
 
@@ -8,7 +8,9 @@ namespace tromel {
 
 BoardWindow* newMainM(const BoardParts& parts, Link* link)
 {
-    return newRemoteBoard(parts, "MainM", QStringLiteral("Игра вдвоем по модему"), QStringLiteral("Модем"), link);
+    return newRemoteBoard(parts, "MainM", QT_TRANSLATE_NOOP("BoardSetup", "Игра вдвоем по модему"),
+                          //: The other side over the modem line, as a side's name.
+                          QT_TRANSLATE_NOOP("BoardSetup", "Модем"), link);
 }
 
 }  // namespace tromel

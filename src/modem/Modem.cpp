@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "board/Module1.h"
@@ -25,16 +27,15 @@ const QString kPortKey = QStringLiteral("modem/port");  // 1 to 4, for COM1 to C
 QString failedCall(const ModemAnswer& answer)
 {
     if (answer.busy)
-        return QStringLiteral("Линия занята");
+        return QCoreApplication::translate("tromel::Modem", "Линия занята");
     if (answer.noDialTone)
-        return QStringLiteral("Нет гудка");
-    return QStringLiteral("Нет связи");
+        return QCoreApplication::translate("tromel::Modem", "Нет гудка");
+    return QCoreApplication::translate("tromel::Modem", "Нет связи");
 }
 }  // namespace
 
 Modem::Modem(Module1& state, MessageBox& messages, Settings& settings)
-    : LinkWindow(state, messages, settings, "modem", QStringLiteral("Установки модема"), QStringLiteral("Телефон:"),
-                 QStringLiteral("Ждать звонка"), kPortRowHeight, "modem/phone")
+    : LinkWindow(state, messages, settings, "modem", kPortRowHeight, "modem/phone")
 {
     Frame3 = look::placed(new QGroupBox(this), "Frame3", 720, 120, 3975, 615);
     Option3 = look::placed(new QRadioButton(QStringLiteral("COM1"), Frame3), "Option3", 240, 240, 855, 255);
@@ -56,6 +57,17 @@ Modem::Modem(Module1& state, MessageBox& messages, Settings& settings)
 
     connect(MSComm1, &MSComm::OnComm, this, &Modem::MSComm1_OnComm);
     Form_Load();
+    setTexts();
+}
+
+void Modem::setTexts()
+{
+    LinkWindow::setTexts();
+    setWindowTitle(tr("Установки модема"));
+    Label1->setText(tr("Телефон:"));
+    Command2->setText(tr("Ждать звонка"));
+    if (attempt_)
+        attemptLine->setText(attempt_());
 }
 
 void Modem::Form_Load() { s.ModemOnline = kFalse; }
@@ -78,9 +90,10 @@ QString Modem::openAndWrite(const QByteArray& command)
     return writeFailure.isEmpty() ? openFailure : writeFailure;
 }
 
-void Modem::showAttempt(const QString& line, bool waiting)
+void Modem::showAttempt(const AttemptLine& line, bool waiting)
 {
-    attemptLine->setText(line);
+    attempt_ = line;
+    attemptLine->setText(line ? line() : QString());
     // The port of a call being waited for stays as it is until the wait ends.
     for (QRadioButton* port : portOptions())
         port->setEnabled(!waiting);
@@ -88,7 +101,7 @@ void Modem::showAttempt(const QString& line, bool waiting)
 
 QString Modem::call()
 {
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     s.ModemRole = 1;
     // Pulse dialling of the number exactly as typed.
     return openAndWrite("ATDP" + Text1->text().toLatin1() + '\r');
@@ -100,15 +113,16 @@ QString Modem::wait()
     // The modem answers on the first ring.
     const QString failure = openAndWrite("ATS0=1\r");
     if (failure.isEmpty())
-        showAttempt(QStringLiteral("Ждём звонка на %1…").arg(portOptions()[selectedPort() - 1]->text()), true);
+        showAttempt([port = portOptions()[selectedPort() - 1]->text()] { return tr("Ждём звонка на %1…").arg(port); },
+                    true);
     else
-        showAttempt(QString(), false);
+        showAttempt({}, false);
     return failure;
 }
 
 void Modem::callOff()
 {
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     MSComm1->setPortOpen(false);
 }
 
@@ -130,7 +144,7 @@ void Modem::MSComm1_OnComm()
     if (answer.noCarrier || answer.busy || answer.noDialTone) {
         // The call failed or ended before a connection.
         Command3_Click();
-        showAttempt(failedCall(answer), false);
+        showAttempt([answer] { return failedCall(answer); }, false);
     }
 }
 
@@ -139,7 +153,7 @@ void Modem::handOver(const QByteArray& afterConnect, const ModemAnswer& answer)
     s.ModemOnline = kTrue;
     s.game.giveTurn(s.ModemRole == 1 ? 1 : 2);  // the dialling machine opens
     hide();
-    showAttempt(QString(), false);
+    showAttempt({}, false);
     MSComm1->disconnect(this);
     auto* link = new ModemLink(std::exchange(MSComm1, nullptr), answers_, s.ModemOnline);
     emit linkStands(link);

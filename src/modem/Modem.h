@@ -8,6 +8,7 @@
 // dialled last are remembered for the next opening.
 
 #include <array>
+#include <functional>
 
 #include "remote/LinkWindow.h"
 #include "wire/ModemAnswers.h"
@@ -25,6 +26,7 @@ public:
     MSComm* MSComm1;
 
 private:
+    void setTexts() override;
     QString call() override;
     QString wait() override;
     void callOff() override;
@@ -38,8 +40,10 @@ private:
     // last failure, or an empty text.
     QString openAndWrite(const QByteArray& command);
     int16_t selectedPort() const;
-    // The attempt's line; the port options are off while a call is waited for.
-    void showAttempt(const QString& line, bool waiting);
+    // The attempt's line, made anew in each language: nothing, or how the
+    // attempt goes; the port options are off while a call is waited for.
+    using AttemptLine = std::function<QString()>;
+    void showAttempt(const AttemptLine& line, bool waiting);
     // The port options, COM1 to COM4.
     std::array<QRadioButton*, 4> portOptions() const;
 
@@ -49,6 +53,7 @@ private:
     QRadioButton* Option5;
     QRadioButton* Option6;
     QLabel* attemptLine;
+    AttemptLine attempt_;
     ModemAnswers answers_;
 };
 

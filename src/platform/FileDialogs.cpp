@@ -4,9 +4,9 @@
 
 namespace tromel {
 
-QString FileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString FileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString FileDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggested,

@@ -12,7 +12,8 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The file chosen, or an empty string when the player cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // The open dialog starts in folder; the save dialog in the folder of suggested.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                  const QString& filter);
 };

@@ -221,7 +221,7 @@ void MessageBox::whenNoneOpen(QObject* context, std::function<void()> work)
 
 bool MessageBox::confirm(QWidget* parent, const QString& title)
 {
-    return show(parent, QStringLiteral("Вы уверены?"), title, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    return show(parent, QCoreApplication::translate("MessageBox", "Вы уверены?"), title, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 void MessageBox::warn(QWidget* parent, const QString& text, const QString& title)
@@ -231,7 +231,7 @@ void MessageBox::warn(QWidget* parent, const QString& text, const QString& title
 
 void MessageBox::error(QWidget* parent, const QString& description)
 {
-    show(parent, description, QStringLiteral("Error"), MsgIcon::Critical, MsgButtons::Ok);
+    show(parent, description, QCoreApplication::translate("MessageBox", "Error"), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 std::unique_ptr<QMessageBox> QtMessageBox::build(QWidget* parent, const QString& text, const QString& title,

@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,14 +29,14 @@ namespace {
 QString notAFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("это не файл, а папка");
+        return QCoreApplication::translate("RegularFile", "это не файл, а папка");
     if (S_ISFIFO(mode))
-        return QStringLiteral("это не файл, а именованный канал");
+        return QCoreApplication::translate("RegularFile", "это не файл, а именованный канал");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("это не файл, а устройство");
+        return QCoreApplication::translate("RegularFile", "это не файл, а устройство");
     if (S_ISSOCK(mode))
-        return QStringLiteral("это не файл, а сокет");
-    return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("RegularFile", "это не файл, а сокет");
+    return QCoreApplication::translate("RegularFile", "это не обычный файл");
 }
 
 QString lastError() { return systemErrorText(errno); }
@@ -112,7 +113,7 @@ bool resolved(const QByteArray& path, QByteArray& target, QString& error)
     }
     char* real = ::realpath(path.constData(), nullptr);
     if (!real) {
-        error = errno == ENOENT ? QStringLiteral("это ссылка на файл, которого нет") : lastError();
+        error = errno == ENOENT ? QCoreApplication::translate("RegularFile", "это ссылка на файл, которого нет") : lastError();
         return false;
     }
     target = real;
@@ -223,7 +224,7 @@ FileRead readRegularFile(const QByteArray& nativePath, qint64 maxBytes)
     const QString name = QFile::decodeName(nativePath);
     const QFileInfo info(name);
     if (info.exists() && !info.isFile()) {
-        out.error = QStringLiteral("это не обычный файл");
+        out.error = QCoreApplication::translate("RegularFile", "это не обычный файл");
         return out;
     }
     QFile file(name);
@@ -240,7 +241,7 @@ QString replaceRegularFile(const QByteArray& nativePath, const QByteArray& bytes
     const QString name = QFile::decodeName(nativePath);
     const QFileInfo info(name);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("RegularFile", "это не обычный файл");
     // Unbuffered, so that a failed write is seen by write() itself, before the commit.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||

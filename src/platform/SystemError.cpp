@@ -3,54 +3,56 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace tromel {
 
 QString systemErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("Нет места на диске");
+        return QCoreApplication::translate("SystemError", "Нет места на диске");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("Превышена дисковая квота");
+        return QCoreApplication::translate("SystemError", "Превышена дисковая квота");
 #endif
     case EROFS:
-        return QStringLiteral("Файловая система доступна только для чтения");
+        return QCoreApplication::translate("SystemError", "Файловая система доступна только для чтения");
     case EACCES:
-        return QStringLiteral("Доступ запрещён");
+        return QCoreApplication::translate("SystemError", "Доступ запрещён");
     case EPERM:
-        return QStringLiteral("Операция не позволена");
+        return QCoreApplication::translate("SystemError", "Операция не позволена");
     case ENOENT:
-        return QStringLiteral("Файл или каталог не существует");
+        return QCoreApplication::translate("SystemError", "Файл или каталог не существует");
     case ENOTDIR:
-        return QStringLiteral("Часть пути не является каталогом");
+        return QCoreApplication::translate("SystemError", "Часть пути не является каталогом");
     case EISDIR:
-        return QStringLiteral("Это каталог");
+        return QCoreApplication::translate("SystemError", "Это каталог");
     case EIO:
-        return QStringLiteral("Ошибка ввода-вывода");
+        return QCoreApplication::translate("SystemError", "Ошибка ввода-вывода");
     case EFBIG:
-        return QStringLiteral("Файл слишком велик");
+        return QCoreApplication::translate("SystemError", "Файл слишком велик");
     case ENAMETOOLONG:
-        return QStringLiteral("Слишком длинное имя файла");
+        return QCoreApplication::translate("SystemError", "Слишком длинное имя файла");
 #ifdef ELOOP
     case ELOOP:
-        return QStringLiteral("Слишком много символических ссылок");
+        return QCoreApplication::translate("SystemError", "Слишком много символических ссылок");
 #endif
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Слишком много открытых файлов");
+        return QCoreApplication::translate("SystemError", "Слишком много открытых файлов");
     case ENOMEM:
-        return QStringLiteral("Недостаточно памяти");
+        return QCoreApplication::translate("SystemError", "Недостаточно памяти");
     case EBUSY:
-        return QStringLiteral("Устройство или ресурс заняты");
+        return QCoreApplication::translate("SystemError", "Устройство или ресурс заняты");
     case ENXIO:
-        return QStringLiteral("Нет такого устройства или адреса");
+        return QCoreApplication::translate("SystemError", "Нет такого устройства или адреса");
     case EEXIST:
-        return QStringLiteral("Файл уже существует");
+        return QCoreApplication::translate("SystemError", "Файл уже существует");
     default:
         break;
     }
-    return QStringLiteral("Системная ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("SystemError", "Системная ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace tromel

@@ -1,6 +1,6 @@
 #pragma once
-// What the system said went wrong with a file, in Russian for a box: the
-// C library's own texts follow the locale, and the game speaks Russian in any.
+// What the system said went wrong with a file, for a box in the interface's
+// language: the C library's own texts follow the locale, not the game's choice.
 
 #include <QString>
 

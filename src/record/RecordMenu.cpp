@@ -15,6 +15,8 @@
 #include "computer/TurnThought.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Retranslated.h"
+#include "platform/Settings.h"
 #include "record/GameHistory.h"
 #include "record/SavedGameFile.h"
 
@@ -23,10 +25,12 @@ namespace tromel {
 namespace {
 // Longer than the computer's own turn: the player asked, and waits for it.
 constexpr TurnLimits kHintLimits{TurnLimits::kStandardNodes, std::chrono::milliseconds(1000), nullptr};
+// The folder of the game saved or opened last, where the dialogs start.
+const QString kFolderKey = QStringLiteral("record/folder");
 
-QAction* item(QMenu* menu, QAction* before, const QString& text, const char* name, QList<QKeySequence> keys)
+QAction* item(QMenu* menu, QAction* before, const char* name, QList<QKeySequence> keys)
 {
-    auto* a = new QAction(text, menu);
+    auto* a = new QAction(menu);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcuts(keys);
     menu->insertAction(before, a);
@@ -40,6 +44,7 @@ RecordMenu::RecordMenu(BoardWindow& board, const BoardParts& parts, TakeBackRule
       s(parts.state),
       messages_(parts.messages),
       files_(parts.files),
+      settings_(parts.settings),
       rule_(rule),
       hintThought_(new TurnThought(this)),
       hintLimits_(kHintLimits)
@@ -49,13 +54,19 @@ RecordMenu::RecordMenu(BoardWindow& board, const BoardParts& parts, TakeBackRule
     QMenu* game = board.gameMenu();
     QAction* end = board.gameMenuSeparator();
     game->insertSeparator(end);
-    undo = item(game, end, QStringLiteral("Отменить ход"), "undo", {QKeySequence::Undo});
-    redo = item(game, end, QStringLiteral("Вернуть ход"), "redo",
-                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    hint = item(game, end, QStringLiteral("Подсказка"), "hint", {QKeySequence(Qt::Key_H)});
+    undo = item(game, end, "undo", {QKeySequence::Undo});
+    redo = item(game, end, "redo", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    hint = item(game, end, "hint", {QKeySequence(Qt::Key_H)});
     game->insertSeparator(end);
-    save = item(game, end, QStringLiteral("Сохранить партию…"), "save", {QKeySequence::Save});
-    open = item(game, end, QStringLiteral("Открыть партию…"), "open", {QKeySequence::Open});
+    save = item(game, end, "save", {QKeySequence::Save});
+    open = item(game, end, "open", {QKeySequence::Open});
+    keepTranslated(&board, this, [this] {
+        undo->setText(tr("&Отменить ход"));
+        redo->setText(tr("&Вернуть ход"));
+        hint->setText(tr("&Подсказка"));
+        save->setText(tr("&Сохранить партию…"));
+        open->setText(tr("О&ткрыть партию…"));
+    });
     connect(undo, &QAction::triggered, this, &RecordMenu::undo_Click);
     connect(redo, &QAction::triggered, this, &RecordMenu::redo_Click);
     connect(hint, &QAction::triggered, this, &RecordMenu::hint_Click);
@@ -152,13 +163,14 @@ void RecordMenu::save_Click()
 {
     if (!board_.isEnabled() || !canSaveOrOpen())
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder).filePath(
-        QStringLiteral("Партия %1.%2")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")), kSavedGameSuffix));
-    QString path = files_.saveFileName(&board_, QStringLiteral("Сохранить партию"), suggested, savedGameFilter());
+    //: The name a saved game is first offered under; %1 is the date and the time.
+    const QString suggested = QDir(gamesFolder()).filePath(
+        tr("Партия %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"))) +
+        QLatin1Char('.') + kSavedGameSuffix);
+    QString path = files_.saveFileName(&board_, tr("Сохранить партию"), suggested, savedGameFilter());
     if (path.isEmpty())
         return;
+    rememberFolder(path);
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + kSavedGameSuffix;
     const Level level = computer() ? computer()->level() : Level::Original;
@@ -171,9 +183,24 @@ void RecordMenu::open_Click()
 {
     if (!board_.isEnabled() || !canSaveOrOpen())
         return;
-    const QString path = files_.openFileName(&board_, QStringLiteral("Открыть партию"), savedGameFilter());
-    if (!path.isEmpty())
-        emit openRequested(path);
+    const QString path = files_.openFileName(&board_, tr("Открыть партию"), gamesFolder(), savedGameFilter());
+    if (path.isEmpty())
+        return;
+    rememberFolder(path);
+    emit openRequested(path);
+}
+
+QString RecordMenu::gamesFolder() const
+{
+    const QString last = settings_.text(kFolderKey, QString(), 4096);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void RecordMenu::rememberFolder(const QString& path)
+{
+    settings_.setText(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 void RecordMenu::take(const SavedGameRead& read)

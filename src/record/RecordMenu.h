@@ -2,7 +2,8 @@
 // What the game's record gives a board played at one machine, in "Игра":
 // "Отменить ход" and "Вернуть ход", "Подсказка", "Сохранить партию…" and
 // "Открыть партию…". Enabled as the position allows: never while the
-// opponent's turn is pending, never past the round's start or end.
+// opponent's turn is pending, never past the round's start or end. Its file
+// dialogs start in the folder used last, else in the documents folder.
 
 #include <optional>
 
@@ -21,6 +22,7 @@ class BoardWindow;
 class ComputerOpponent;
 class FileDialogs;
 class MessageBox;
+class Settings;
 class TurnThought;
 struct BoardParts;
 struct Module1;
@@ -65,11 +67,15 @@ private:
     void positionChanged();
     void refresh();
     ComputerOpponent* computer() const;
+    // Where the file dialogs start: the folder last used, else the documents folder.
+    QString gamesFolder() const;
+    void rememberFolder(const QString& path);
 
     BoardWindow& board_;
     Module1& s;
     MessageBox& messages_;
     FileDialogs& files_;
+    Settings& settings_;
     const TakeBackRule rule_;
     TurnThought* hintThought_;
     Random hintRandom_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,26 +15,25 @@
 
 namespace tromel {
 
-LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, const QString& caption,
-                       const QString& fieldLabel, const QString& waitCaption, int top, const char* fieldKey)
+LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, int top,
+                       const char* fieldKey)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       s(state), settings_(settings), messages_(messages), fieldKey_(QString::fromLatin1(fieldKey))
 {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
     setFont(look::windowFont());
     look::placeTwips(this, 0, 0, 5025, 3465 + top);
 
     Option1 = look::placed(new QRadioButton(this), "Option1", 240, 600 + top, 375, 375);
     Frame1 = look::placed(new QGroupBox(this), "Frame1", 720, 240 + top, 3975, 1095);
-    Label1 = look::placed(new QLabel(fieldLabel, Frame1), "Label1", 240, 240, 1815, 255);
+    Label1 = look::placed(new QLabel(Frame1), "Label1", 240, 240, 1815, 255);
     Text1 = look::placed(new QLineEdit(Frame1), "Text1", 240, 480, 2175, 285);
-    Command1 = look::button(Frame1, "Command1", QStringLiteral("Соединить"), 2640, 360, 1095, 495);
+    Command1 = look::button(Frame1, "Command1", QString(), 2640, 360, 1095, 495);
     Option2 = look::placed(new QRadioButton(this), "Option2", 240, 1800 + top, 375, 375);
     Frame2 = look::placed(new QGroupBox(this), "Frame2", 720, 1560 + top, 3975, 975);
-    Command2 = look::button(Frame2, "Command2", waitCaption, 240, 360, 3495, 375);
-    Command4 = look::button(this, "Command4", QStringLiteral("Отмена"), 720, 2880 + top, 1575, 375);
-    Command3 = look::button(this, "Command3", QStringLiteral("Закрыть порт"), 3000, 2880 + top, 1695, 375);
+    Command2 = look::button(Frame2, "Command2", QString(), 240, 360, 3495, 375);
+    Command4 = look::button(this, "Command4", QString(), 720, 2880 + top, 1575, 375);
+    Command3 = look::button(this, "Command3", QString(), 3000, 2880 + top, 1695, 375);
     Label1->setTextFormat(Qt::PlainText);
     Option1->setChecked(true);
     Command2->setEnabled(false);
@@ -47,6 +47,29 @@ LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings,
     connect(Command4, &QPushButton::clicked, this, &LinkWindow::Command4_Click);
     // Return and the keypad's Enter alike; a disabled button takes no click.
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+}
+
+void LinkWindow::setTexts()
+{
+    Command1->setText(tr("Соединить"));
+    Command4->setText(tr("Отмена"));
+    Command3->setText(tr("Закрыть порт"));
+}
+
+void LinkWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
+}
+
+void LinkWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command4->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString LinkWindow::rememberedField() const

@@ -4,7 +4,7 @@
 // "Отмена" and "Закрыть порт", and no close box. Once the link stands the
 // window hands it to the game, hides, and stays until the game's board closes.
 // The text field shows what was last typed into it, remembered in the settings;
-// Enter in it presses "Соединить".
+// Enter in it presses "Соединить", and Escape anywhere in the window "Отмена".
 
 #include <QWidget>
 
@@ -49,8 +49,14 @@ signals:
 protected:
     // The role rows start `top` twips lower than on a window without a row above them;
     // fieldKey is the setting that remembers the text field.
-    LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, const QString& caption,
-               const QString& fieldLabel, const QString& waitCaption, int top, const char* fieldKey);
+    LinkWindow(Module1& state, MessageBox& messages, Settings& settings, const char* name, int top,
+               const char* fieldKey);
+
+    // The window's texts in the language in use: its own, and those of the
+    // kind of link (caption, the field's label, the waiting role's button),
+    // which each window sets on top; called at the end of its construction
+    // and at each change of language.
+    virtual void setTexts();
 
     // Start the calling and the waiting role's attempt; each returns the
     // description of a failure found at once, or an empty text.
@@ -65,6 +71,8 @@ protected:
     void attemptFailed(const QString& description);
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     Module1& s;
     Settings& settings_;

@@ -1,6 +1,6 @@
 #include "remote/MainI.h"
 
-#include <QString>
+#include <QCoreApplication>
 
 #include "remote/RemoteBoard.h"
 
@@ -8,7 +8,9 @@ namespace tromel {
 
 BoardWindow* newMainI(const BoardParts& parts, Link* link)
 {
-    return newRemoteBoard(parts, "MainI", QStringLiteral("Игра вдвоем по сети"), QStringLiteral("Сеть"), link);
+    return newRemoteBoard(parts, "MainI", QT_TRANSLATE_NOOP("BoardSetup", "Игра вдвоем по сети"),
+                          //: The other side over the network, as a side's name.
+                          QT_TRANSLATE_NOOP("BoardSetup", "Сеть"), link);
 }
 
 }  // namespace tromel

@@ -62,7 +62,7 @@ void PeerTexts::showWaiting()
         shown += QStringLiteral("…");
     const QPointer<PeerTexts> alive(this);
     open_ = true;
-    messages_.show(seat_.widget(), shown, QStringLiteral("Вам сообщение!"), MsgIcon::None, MsgButtons::Ok);
+    messages_.show(seat_.widget(), shown, tr("Вам сообщение!"), MsgIcon::None, MsgButtons::Ok);
     if (!alive)
         return;
     open_ = false;

@@ -5,7 +5,7 @@
 
 namespace tromel {
 
-BoardWindow* newRemoteBoard(const BoardParts& parts, const char* name, const QString& caption, const QString& player2,
+BoardWindow* newRemoteBoard(const BoardParts& parts, const char* name, const char* caption, const char* player2,
                             Link* link)
 {
     BoardSetup setup;

@@ -97,7 +97,7 @@ void RemoteOpponent::endOfLink()
     // A box returns into the code that opened it: the board must not close under it.
     seat_->whenFree([this] {
         const QPointer<RemoteOpponent> alive(this);
-        messages_.show(seat_->widget(), QStringLiteral("Соединение закрыто!"), QStringLiteral("Внимание!"), MsgIcon::Critical,
+        messages_.show(seat_->widget(), tr("Соединение закрыто!"), tr("Внимание!"), MsgIcon::Critical,
                        MsgButtons::Ok);
         if (!alive || !seat_->standing())
             return;

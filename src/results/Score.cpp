@@ -1,5 +1,6 @@
 #include "results/Score.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -11,16 +12,15 @@
 
 namespace tromel {
 
-Score::Score(Game& game, const QString& rightName)
+Score::Score(Game& game, const char* rightName)
     : OkDialog(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      game_(game)
+      game_(game), rightName_(rightName)
 {
     setObjectName(QStringLiteral("score"));
-    setWindowTitle(QStringLiteral("Итак..."));
     look::placeTwips(this, 0, 0, 3765, 2805);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = look::label(this, "Label1", QStringLiteral("Итоги раунда"), 120, 0, 3495, 375, look::kYellow, centred);
+    Label1 = look::label(this, "Label1", QString(), 120, 0, 3495, 375, look::kYellow, centred);
     Label1->setFont(look::msSansSerif(13.5));
     Label2 = look::label(this, "Label2", QStringLiteral("-"), 360, 600, 1455, 255, look::kCyan, centred);
     Label3 = look::label(this, "Label3", QStringLiteral("-"), 2040, 600, 1455, 255, look::kCyan, centred);
@@ -38,25 +38,54 @@ Score::Score(Game& game, const QString& rightName)
     for (QLabel* l : {Label6, Label7})
         l->setFont(look::msSansSerif(12, true, true));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     look::placeTwips(Command1, 1200, 2280, 1335, 375);
     connect(Command1, &QPushButton::clicked, this, &Score::Command1_Click);
 
-    Form_Load(rightName);
+    Form_Load();
 }
 
-void Score::Form_Load(const QString& rightName)
+void Score::Form_Load()
 {
-    Label2->setText(player1Name());
-    Label3->setText(rightName);
-    const Verdict verdict = game_.finishRound();
-    const QString won = QStringLiteral("Выиграл"), lost = QStringLiteral("Продул"), drawn = QStringLiteral("Ничья");
-    Label6->setText(verdict.winner == 1 ? won : verdict.winner == 2 ? lost : drawn);
-    Label7->setText(verdict.winner == 2 ? won : verdict.winner == 1 ? lost : drawn);
+    verdict_ = game_.finishRound();
     Label4->setText(QString::number(game_.Wins1()));
     Label5->setText(QString::number(game_.Wins2()));
-    roundBoxes->setText(QStringLiteral("Точки: %1 : %2").arg(verdict.boxes1).arg(verdict.boxes2));
+    setTexts();
+}
+
+void Score::setTexts()
+{
+    setWindowTitle(tr("Итак..."));
+    Label1->setText(tr("Итоги раунда"));
+    Label2->setText(player1Name());
+    Label3->setText(boardText(rightName_));
+    //: Of a side: it won the round.
+    const QString won = tr("Выиграл");
+    //: Of a side, colloquial: it lost the round.
+    const QString lost = tr("Продул");
+    const QString drawn = tr("Ничья");
+    Label6->setText(verdict_.winner == 1 ? won : verdict_.winner == 2 ? lost : drawn);
+    Label7->setText(verdict_.winner == 2 ? won : verdict_.winner == 1 ? lost : drawn);
+    //: The round's boxes: player 1's, then the other side's.
+    roundBoxes->setText(tr("Точки: %1 : %2").arg(verdict_.boxes1).arg(verdict_.boxes2));
+    Command1->setText(tr("OK"));
+    if (review) {
+        review->setText(tr("Разбор…"));
+        review->setToolTip(tr("Разбор партии"));
+    }
+    if (aids) {
+        const RoundRecord& round = game_.round();
+        aids->setText(round.clean() ? tr("Чистая игра: без подсказок и отмен")
+                                    : tr("подсказок: %1, ходов отменено: %2").arg(round.hints).arg(round.takeBacks));
+    }
+}
+
+void Score::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    OkDialog::changeEvent(event);
 }
 
 void Score::Command1_Click()
@@ -70,8 +99,8 @@ void Score::offerReview()
     if (review)
         return;
     // Right of OK, within the dialog.
-    review = look::button(this, "review", QStringLiteral("Разбор…"), 2640, 2280, 1005, 375);
-    review->setToolTip(QStringLiteral("Разбор партии"));
+    review = look::button(this, "review", QString(), 2640, 2280, 1005, 375);
+    setTexts();
     connect(review, &QPushButton::clicked, this, &Score::reviewRequested);
     review->show();
 }
@@ -80,12 +109,8 @@ void Score::showAids()
 {
     if (aids)
         return;
-    const RoundRecord& round = game_.round();
-    const QString text = round.clean() ? QStringLiteral("Чистая игра: без подсказок и отмен")
-                                       : QStringLiteral("подсказок: %1, ходов отменено: %2")
-                                             .arg(round.hints)
-                                             .arg(round.takeBacks);
-    aids = look::label(this, "aids", text, 120, 2730, 3495, 210, look::kCyan, Qt::AlignHCenter | Qt::AlignTop);
+    aids = look::label(this, "aids", QString(), 120, 2730, 3495, 210, look::kCyan, Qt::AlignHCenter | Qt::AlignTop);
+    setTexts();
     aids->setFont(look::msSansSerif(8.25));
     aids->show();
     setFixedSize(Twips::rect(0, 0, 3765, 3015).size());

@@ -7,15 +7,15 @@
 class QLabel;
 class QPushButton;
 
-namespace tromel {
+#include "board/Game.h"
 
-class Game;
+namespace tromel {
 
 class Score : public OkDialog {
     Q_OBJECT
 public:
-    // rightName: the second side's name in the play mode.
-    Score(Game& game, const QString& rightName);
+    // rightName: the second side's name in the play mode, as its source text (board/PlayerNames.h).
+    Score(Game& game, const char* rightName);
 
     void Command1_Click();
     // A button that asks for the review of the round, where the mode has one.
@@ -31,11 +31,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void Form_Load(const QString& rightName);
+    void Form_Load();
+    void setTexts();
 
     Game& game_;
+    const char* rightName_;
+    Verdict verdict_;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

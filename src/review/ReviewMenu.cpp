@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "board/BoardWindow.h"
+#include "platform/Retranslated.h"
 
 namespace tromel {
 
@@ -11,7 +12,8 @@ ReviewMenu::ReviewMenu(BoardWindow& board, const Game& game) : QObject(&board), 
 {
     setObjectName(QStringLiteral("reviewMenu"));
     QMenu* menu = board.gameMenu();
-    review = new QAction(QStringLiteral("Разбор партии…"), menu);
+    review = new QAction(menu);
+    keepTranslated(&board, this, [this] { review->setText(tr("&Разбор партии…")); });
     review->setObjectName(QStringLiteral("review"));
     menu->insertAction(board.gameMenuSeparator(), review);
     connect(review, &QAction::triggered, this, &ReviewMenu::review_Click);

@@ -1,5 +1,6 @@
 #include "review/ReviewWindow.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/PlayerNames.h"
 #include "platform/Look.h"
 #include "platform/OffThread.h"
 #include "platform/Twips.h"
@@ -31,7 +33,10 @@ QString edgeName(const Edge& e)
 
 QString mistakeText(const ReviewedMove& r)
 {
-    return QStringLiteral("−%1, лучше %2").arg(r.before - r.after).arg(edgeName(*r.better));
+    //: A mistake: the boxes it lost against the best, and the better edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).
+    return QCoreApplication::translate("tromel::ReviewWindow", "−%1, лучше %2")
+        .arg(r.before - r.after)
+        .arg(edgeName(*r.better));
 }
 
 QLabel* text(QWidget* parent, const char* name)
@@ -45,18 +50,46 @@ QLabel* text(QWidget* parent, const char* name)
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(const std::vector<Move>& moves, const std::array<QString, 2>& names)
+ReviewWindow::ReviewWindow(const std::vector<Move>& moves, const std::array<const char*, 2>& names)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       review_(std::make_shared<const RoundReview>(moves)), names_(names),
       work_(new OffThread<std::optional<std::vector<ReviewedMove>>>(this))
 {
     setObjectName(QStringLiteral("review"));
-    setWindowTitle(QStringLiteral("Разбор партии"));
     setWindowIcon(look::appIcon());
     build();
+    setTexts();
     showStep(review_->positions() - 1);
     compute();
+}
+
+QString ReviewWindow::sideName(uint8_t side) const { return boardText(names_[side == 2]); }
+
+void ReviewWindow::setTexts()
+{
+    setWindowTitle(tr("Разбор партии"));
+    for (int side = 0; side < 2; ++side)
+        mistakeCaptions_[side]->setText(tr("Ошибки: %1").arg(sideName(uint8_t(side + 1))));
+    //: The review's progress: %v positions valued of %m.
+    progress_->setFormat(tr("Оценка позиций: %v из %m"));
+    showComputeButton();
+    showMoveLine();
+    showValues();
+    if (!reviewed_.empty())
+        fillMistakes();
+}
+
+void ReviewWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
+}
+
+void ReviewWindow::showComputeButton()
+{
+    computeButton_->setText(computing() || !computeButton_->isEnabled() ? tr("Отмена") : tr("Оценить заново"));
 }
 
 void ReviewWindow::build()
@@ -96,7 +129,7 @@ void ReviewWindow::build()
     const char* listNames[] = {"mistakes1", "mistakes2"};
     for (int side = 0; side < 2; ++side) {
         auto* caption = text(this, side == 0 ? "mistakes1Caption" : "mistakes2Caption");
-        caption->setText(QStringLiteral("Ошибки: %1").arg(names_[side]));
+        mistakeCaptions_[side] = caption;
         mistakes_[side] = new QListWidget(this);
         mistakes_[side]->setObjectName(QString::fromLatin1(listNames[side]));
         mistakes_[side]->setFocusPolicy(Qt::NoFocus);
@@ -109,7 +142,6 @@ void ReviewWindow::build()
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setRange(0, review_->positions());
-    progress_->setFormat(QStringLiteral("Оценка позиций: %v из %m"));
     computeButton_ = new QPushButton(this);
     computeButton_->setObjectName(QStringLiteral("computeButton"));
     computeButton_->setFocusPolicy(Qt::NoFocus);
@@ -148,12 +180,23 @@ void ReviewWindow::showStep(int step)
         shown_.giveTurn(otherPlayer(moves[step - 1].side));
     view_->allChanged();
     view_->turnChanged();
-    moveLabel_->setText(step == 0 ? QStringLiteral("Начало раунда, ходов: %1").arg(moves.size())
-                                  : QStringLiteral("Ход %1 из %2: %3, %4")
-                                        .arg(step)
-                                        .arg(moves.size())
-                                        .arg(sideName(moves[step - 1].side), edgeName(moves[step - 1].edge)));
+    showMoveLine();
     showValues();
+}
+
+void ReviewWindow::showMoveLine()
+{
+    const int s = step();
+    const std::vector<Move>& moves = review_->moves();
+    const int count = int(moves.size());
+    if (s == 0) {
+        //: The round's first position, and how many moves the round has.
+        moveLabel_->setText(tr("Начало раунда, ходов: %n", nullptr, count));
+        return;
+    }
+    //: %3 is the mover's name, %4 the move's edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).
+    moveLabel_->setText(
+        tr("Ход %1 из %2: %3, %4").arg(s).arg(count).arg(sideName(moves[s - 1].side), edgeName(moves[s - 1].edge)));
 }
 
 void ReviewWindow::showValues()
@@ -167,17 +210,17 @@ void ReviewWindow::showValues()
         return;
     }
     if (!r) {
-        valueLabel_->setText(computing() ? QStringLiteral("Ход ещё оценивается…") : QStringLiteral("Оценка остановлена."));
+        valueLabel_->setText(computing() ? tr("Ход ещё оценивается…") : tr("Оценка остановлена."));
         mistakeLabel_->clear();
         return;
     }
-    valueLabel_->setText(QStringLiteral("Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3%4.")
-                             .arg(sideName(r->move.side))
-                             .arg(r->before)
-                             .arg(r->after)
-                             .arg(r->exact ? QStringLiteral(" (точно)") : QStringLiteral(" (оценка)")));
-    mistakeLabel_->setText(r->mistake() ? QStringLiteral("Ошибка: %1 (пунктир на поле).").arg(mistakeText(*r))
-                                        : QString());
+    //: %1 is the mover's name; the figures are the boxes it can still take with best play, counting what the move took; exact.
+    const QString exact = tr("Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (точно).");
+    //: The same figures, estimated.
+    const QString estimated = tr("Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (оценка).");
+    valueLabel_->setText((r->exact ? exact : estimated).arg(sideName(r->move.side)).arg(r->before).arg(r->after));
+    //: The move was a mistake: what it lost and the better edge, which the board shows dashed.
+    mistakeLabel_->setText(r->mistake() ? tr("Ошибка: %1 (пунктир на поле).").arg(mistakeText(*r)) : QString());
 }
 
 void ReviewWindow::compute()
@@ -187,7 +230,6 @@ void ReviewWindow::compute()
         list->clear();
     progress_->setValue(0);
     progress_->show();
-    computeButton_->setText(QStringLiteral("Отмена"));
     computeButton_->setEnabled(true);
     // The work holds what it reads.
     work_->start(
@@ -199,6 +241,7 @@ void ReviewWindow::compute()
         },
         [this](std::optional<std::vector<ReviewedMove>> reviewed) { finished(std::move(reviewed)); },
         [this](int done) { progress_->setValue(done); });
+    showComputeButton();
     showValues();
 }
 
@@ -216,8 +259,8 @@ void ReviewWindow::computeButton_Click()
 void ReviewWindow::finished(std::optional<std::vector<ReviewedMove>> reviewed)
 {
     if (!reviewed) {
-        computeButton_->setText(QStringLiteral("Оценить заново"));
         computeButton_->setEnabled(true);
+        showComputeButton();
         showValues();
         emit stopped();
         return;
@@ -234,15 +277,21 @@ void ReviewWindow::fillMistakes()
 {
     for (uint8_t side : {1, 2}) {
         QListWidget* list = mistakes_[side == 2];
+        list->clear();
         for (int i : mistakesOf(reviewed_, side)) {
             const ReviewedMove& r = reviewed_[i];
             // A mistake found before the end was in reach is the analysis' judgement, not a proof.
-            const QString text = QStringLiteral("Ход %1: %2, %3").arg(i + 1).arg(edgeName(r.move.edge), mistakeText(r));
-            auto* item = new QListWidgetItem(r.exact ? text : text + QStringLiteral(" (оценка)"), list);
+            //: A mistake in the list: the move's number, its edge (such as V4,2), then what it lost and the better edge.
+            const QString exact = tr("Ход %1: %2, %3");
+            //: The same, for a mistake found before the end of the round was in reach.
+            const QString estimated = tr("Ход %1: %2, %3 (оценка)");
+            const QString text = (r.exact ? exact : estimated).arg(i + 1).arg(edgeName(r.move.edge), mistakeText(r));
+            auto* item = new QListWidgetItem(text, list);
             item->setData(Qt::UserRole, i + 1);
         }
         if (list->count() == 0)
-            (new QListWidgetItem(QStringLiteral("нет"), list))->setFlags(Qt::NoItemFlags);
+            //: No mistakes in a side's list.
+            (new QListWidgetItem(tr("нет"), list))->setFlags(Qt::NoItemFlags);
     }
 }
 

@@ -30,8 +30,8 @@ class OffThread;
 class ReviewWindow : public QWidget {
     Q_OBJECT
 public:
-    // names: the two sides' names, player 1's first.
-    ReviewWindow(const std::vector<Move>& moves, const std::array<QString, 2>& names);
+    // names: the two sides' names as their source texts (board/PlayerNames.h), player 1's first.
+    ReviewWindow(const std::vector<Move>& moves, const std::array<const char*, 2>& names);
 
     // The board after this many moves.
     int step() const;
@@ -48,16 +48,24 @@ signals:
     void computed();
     void stopped();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
+    // The window's texts in the language in use, the step's and the mistakes' too.
+    void setTexts();
+    void showMoveLine();
+    void showComputeButton();
     void compute();
     void finished(std::optional<std::vector<ReviewedMove>> reviewed);
     void fillMistakes();
     void showValues();
-    QString sideName(uint8_t side) const { return names_[side == 2]; }
+    QString sideName(uint8_t side) const;
 
     const std::shared_ptr<const RoundReview> review_;
-    const std::array<QString, 2> names_;
+    const std::array<const char*, 2> names_;
+    std::array<QLabel*, 2> mistakeCaptions_;
     std::vector<ReviewedMove> reviewed_;
     // The position shown: the moves replayed up to the step.
     Game shown_;

@@ -9,7 +9,7 @@ DsSocket::DsSocket(QObject* parent) : QObject(parent)
 {
     connectTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, [this] {
-        connectFailed(QAbstractSocket::SocketTimeoutError, QStringLiteral("Время ожидания соединения истекло"));
+        connectFailed(QAbstractSocket::SocketTimeoutError, tr("Время ожидания соединения истекло"));
     });
     connect(&pump_, &ReadPump::received, this, &DsSocket::ReceiveEvent);
     connect(&pump_, &ReadPump::ended, this, &DsSocket::endReported);

@@ -29,8 +29,7 @@ constexpr int kCopyLeft = 3600, kCopyWidth = 1185, kCopyHeight = 375, kCopyGap =
 }  // namespace
 
 TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMaker& makeWay)
-    : LinkWindow(state, messages, settings, "TCP", QStringLiteral("Сетевые установки"), QStringLiteral("Имя хоста:"),
-                 QStringLiteral("Ждать сервер"), 0, "tcp/host"),
+    : LinkWindow(state, messages, settings, "TCP", 0, "tcp/host"),
       way_(makeWay(this, settings, kWayTop)),
       heightWithoutAddresses_(Twips::toPixelsY(kWayTop + way_->rowsHeight() + kBottomMargin))
 {
@@ -41,7 +40,7 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     Addresses->setWordWrap(true);
     Addresses->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Addresses->hide();
-    Copy = look::button(this, "Copy", QStringLiteral("Копировать"), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
+    Copy = look::button(this, "Copy", QString(), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
     Copy->hide();
     connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(copied_); });
 
@@ -56,6 +55,16 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     connect(dsSocket1, &DsSocket::ConnectEvent, this, &TCP::dsSocket1_Connect);
     connect(dsSocket1, &DsSocket::AcceptEvent, this, &TCP::dsSocket1_Accept);
     connect(dsSocket1, &DsSocket::CloseEvent, this, &TCP::dsSocket1_Close);
+    setTexts();
+}
+
+void TCP::setTexts()
+{
+    LinkWindow::setTexts();
+    setWindowTitle(tr("Сетевые установки"));
+    Label1->setText(tr("Имя хоста:"));
+    Command2->setText(tr("Ждать сервер"));
+    Copy->setText(tr("Копировать"));
 }
 
 QString TCP::call()
@@ -88,7 +97,7 @@ bool TCP::remembersField() const { return !way_->chosen(); }
 void TCP::waitExpired()
 {
     Command3_Click();
-    showLine(QStringLiteral("Время ожидания истекло"));
+    showLine(tr("Время ожидания истекло"));
 }
 
 QList<QHostAddress> TCP::reachableAddresses(const QList<QHostAddress>& own)
@@ -110,11 +119,11 @@ QList<QHostAddress> TCP::reachableAddresses(const QList<QHostAddress>& own)
 QString TCP::addressLine(quint16 port, const QList<QHostAddress>& addresses)
 {
     if (addresses.isEmpty())
-        return QStringLiteral("Порт %1; других адресов, кроме 127.0.0.1, у этого компьютера нет.").arg(port);
+        return tr("Порт %1; других адресов, кроме 127.0.0.1, у этого компьютера нет.").arg(port);
     QStringList shown;
     for (const QHostAddress& a : addresses)
         shown << a.toString();
-    return QStringLiteral("Порт %1; адреса этого компьютера: %2").arg(port).arg(shown.join(QStringLiteral(", ")));
+    return tr("Порт %1; адреса этого компьютера: %2").arg(port).arg(shown.join(QStringLiteral(", ")));
 }
 
 void TCP::showLine(const QString& text, const QString& copied)

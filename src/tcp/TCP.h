@@ -39,6 +39,7 @@ public:
     static QString addressLine(quint16 port, const QList<QHostAddress>& addresses);
 
 private:
+    void setTexts() override;
     QString call() override;
     QString wait() override;
     void callOff() override;

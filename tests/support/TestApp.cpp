@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "board/Geometry.h"
 #include "board/Module1.h"
 #include "links/TransportWindows.h"
+#include "platform/Language.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -65,10 +67,15 @@ bool RecordingHelp::start(const QString& program, const QStringList& arguments, 
     return starts;
 }
 
-QString ScriptedFileDialogs::openFileName(QWidget*, const QString& caption, const QString&) { return answer(caption); }
-
-QString ScriptedFileDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedFileDialogs::openFileName(QWidget*, const QString& caption, const QString& folder, const QString&)
 {
+    folders << folder;
+    return answer(caption);
+}
+
+QString ScriptedFileDialogs::saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString&)
+{
+    folders << QFileInfo(suggested).path();
     return answer(caption);
 }
 
@@ -82,7 +89,7 @@ QString ScriptedFileDialogs::answer(const QString& caption)
     return path;
 }
 
-TestApp::TestApp(const QString& settingsFile)
+TestApp::TestApp(const QString& settingsFile, const QString& language)
 {
     auto box = std::make_unique<ScriptedMessageBox>();
     auto recorder = std::make_unique<RecordingHelp>();
@@ -94,6 +101,8 @@ TestApp::TestApp(const QString& settingsFile)
     app = std::make_unique<App>(std::move(box), std::move(recorder), [this] { ++programEnds; },
                                 std::make_unique<Settings>(file), std::move(dialogs),
                                 std::make_unique<TransportWindows>());
+    if (!language.isEmpty())
+        language::use(language);
 }
 
 TestApp::~TestApp() = default;

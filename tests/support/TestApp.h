@@ -74,8 +74,9 @@ class ScriptedFileDialogs : public FileDialogs {
 public:
     std::deque<QString> answers;
     QStringList captions;  // of the dialogs asked, in order
+    QStringList folders;   // where each started: the open dialog's folder, the save dialog's suggestion's
 
-    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                          const QString& filter) override;
 
@@ -85,8 +86,10 @@ private:
 
 struct TestApp {
     QTemporaryDir settingsDir;
-    // Without a file, the settings live in a directory of the test's own.
-    explicit TestApp(const QString& settingsFile = {});
+    // Without a file, the settings live in a directory of the test's own. The
+    // windows speak the language given, whatever the settings and the system
+    // say; with none, the App's own choice of them stands.
+    explicit TestApp(const QString& settingsFile = {}, const QString& language = QStringLiteral("ru"));
     ~TestApp();
     ScriptedMessageBox* messages;
     RecordingHelp* help;

@@ -1,0 +1,866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>BoardSetup</name>
+    <message>
+        <source>Игрок 1</source>
+        <extracomment>The first side&apos;s name, in the score frames, after &quot;Сейчас ходит:&quot; and in the results.</extracomment>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Игра вдвоем на одном поле</source>
+        <translation>Two Players at One Board</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Игра против компьютера</source>
+        <translation>Against the Computer</translation>
+    </message>
+    <message>
+        <source>Комп</source>
+        <extracomment>The computer as a side, short for &quot;компьютер&quot;: in the score frames, after &quot;Сейчас ходит:&quot; and in the results.</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Игра вдвоем по сети</source>
+        <translation>Two Players over the Network</translation>
+    </message>
+    <message>
+        <source>Сеть</source>
+        <extracomment>The other side over the network, as a side&apos;s name.</extracomment>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Игра вдвоем по модему</source>
+        <translation>Two Players by Modem</translation>
+    </message>
+    <message>
+        <source>Модем</source>
+        <extracomment>The other side over the modem line, as a side&apos;s name.</extracomment>
+        <translation>Modem</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>лишний файл «%1»: открывается одна партия</source>
+        <translation>extra file &apos;%1&apos;: only one game can be opened</translation>
+    </message>
+    <message>
+        <source>Использование: tromel [параметры] [файл]
+Точки и квадраты: вдвоём, против компьютера, по сети или по модему.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+  --             Дальше только имя файла, даже начатое с «-».
+
+Аргументы:
+  файл           Сохранённая партия (.tromel), открываемая при запуске.
+</source>
+        <extracomment>The output of --help. Keep the options&apos; names and the columns as they are.</extracomment>
+        <translation>Usage: tromel [options] [file]
+Dots and boxes: two players at one board, against the computer, over the network or by modem.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             Only a file name follows, even one that starts with &apos;-&apos;.
+
+Arguments:
+  file           A saved game (.tromel) to open at start.
+</translation>
+    </message>
+</context>
+<context>
+    <name>LinkModule</name>
+    <message>
+        <source>Модуль игры по сети и по модему не найден:
+%1</source>
+        <translation>The module for network and modem play was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>в нём нет окон связи</source>
+        <translation>it has no link windows</translation>
+    </message>
+    <message>
+        <source>Модуль игры по сети и по модему не загружается:
+%1
+%2</source>
+        <translation>The module for network and modem play cannot be loaded:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Вы уверены?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>это не файл, а папка</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не файл, а именованный канал</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>это не файл, а устройство</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не файл, а сокет</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>это ссылка на файл, которого нет</source>
+        <translation>it is a link to a file that does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>Партии tromel (*.%1)</source>
+        <translation>tromel games (*.%1)</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ, партия не может быть такой длинной</source>
+        <translation>the file is larger than %1 MiB, longer than any game can be</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 знаков</source>
+        <translation>a line is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>это не сохранённая партия</source>
+        <translation>it is not a saved game</translation>
+    </message>
+    <message>
+        <source>партия записана более новой версией игры (формат %1, а эта версия читает формат %2)</source>
+        <translation>it was saved by a newer version of the game (format %1; this version reads format %2)</translation>
+    </message>
+    <message>
+        <source>не прочесть режим, уровень, счёт или раунд</source>
+        <translation>the mode, the level, the score or a round cannot be read</translation>
+    </message>
+    <message>
+        <source>здесь должны быть ходы вида $V74 или $H43 и $P в конце</source>
+        <translation>moves such as $V74 or $H43 belong here, with $P at the end</translation>
+    </message>
+    <message>
+        <source>ход за пределы поля</source>
+        <translation>a move off the board</translation>
+    </message>
+    <message>
+        <source>ход на уже проведённую линию</source>
+        <translation>a move on a line already drawn</translation>
+    </message>
+    <message>
+        <source>ход передан после взятой клетки, а взявший ходит снова</source>
+        <translation>the turn passes after a box was taken, but whoever takes a box moves again</translation>
+    </message>
+    <message>
+        <source>линия не взяла клетку, и ход здесь переходит: нужен $P</source>
+        <translation>the line took no box, so the turn passes here: $P is missing</translation>
+    </message>
+    <message>
+        <source>раунд перед этим не доигран</source>
+        <translation>the round before this one is unfinished</translation>
+    </message>
+    <message>
+        <source>счёт раундов не сходится с сыгранными раундами</source>
+        <translation>the rounds won do not match the rounds played</translation>
+    </message>
+    <message>
+        <source>Партия «%1» не открыта: %2.</source>
+        <translation>The game &quot;%1&quot; was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>Партия «%1» не открыта, строка %2: %3.</source>
+        <translation>The game &quot;%1&quot; was not opened, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>Партия не сохранена в «%1»: её запись длиннее %2 МиБ, а такую не открыть.</source>
+        <translation>The game was not saved to &quot;%1&quot;: it would take more than %2 MiB, and a file that long cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Партия не сохранена в «%1»: %2.</source>
+        <translation>The game was not saved to &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Нет места на диске</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Файловая система доступна только для чтения</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>Доступ запрещён</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Операция не позволена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Файл или каталог не существует</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Часть пути не является каталогом</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Это каталог</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>Слишком много символических ссылок</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Устройство или ресурс заняты</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства или адреса</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Файл уже существует</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Системная ошибка %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Avtor</name>
+    <message>
+        <source>tromel</source>
+        <extracomment>The game&apos;s name, as the about box shows it.</extracomment>
+        <translation>tromel</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::BoardWindow</name>
+    <message>
+        <source> Счет: </source>
+        <translation> Score: </translation>
+    </message>
+    <message>
+        <source> Точки: </source>
+        <extracomment>The frame of the round&apos;s boxes (points) each side holds.</extracomment>
+        <translation> Boxes: </translation>
+    </message>
+    <message>
+        <source>Сейчас ходит:</source>
+        <translation>Turn:</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Выход в &amp;меню</source>
+        <translation>Back to &amp;Menu</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Что это за игра?</source>
+        <translation>&amp;What Is This Game?</translation>
+    </message>
+    <message>
+        <source>&amp;Об авторе</source>
+        <translation>&amp;About the Author</translation>
+    </message>
+    <message>
+        <source>Сюда нельзя ходить!</source>
+        <translation>You can&apos;t move there!</translation>
+    </message>
+    <message>
+        <source>Эй!</source>
+        <translation>Hey!</translation>
+    </message>
+    <message>
+        <source>Раунд закончен!</source>
+        <translation>Round over!</translation>
+    </message>
+    <message>
+        <source>Всем! Всем! Всем!</source>
+        <translation>Attention, everyone!</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Выход в меню</source>
+        <translation>Back to Menu</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::ComputerOpponent</name>
+    <message>
+        <source>&amp;Обычный</source>
+        <translation>&amp;Ordinary</translation>
+    </message>
+    <message>
+        <source>С&amp;редний</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>&amp;Сильный</source>
+        <translation>&amp;Strong</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Ход компьютера по шагам</source>
+        <translation>Computer&apos;s Turn &amp;Step by Step</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::DsSocket</name>
+    <message>
+        <source>Время ожидания соединения истекло</source>
+        <translation>The connection timed out</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::HelpWindow</name>
+    <message>
+        <source>Что это за игра?</source>
+        <translation>What Is This Game?</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::InternetChoice</name>
+    <message>
+        <source>Через Интернет</source>
+        <translation>Through the internet</translation>
+    </message>
+    <message>
+        <source>Сервер встреч:</source>
+        <translation>Meeting server:</translation>
+    </message>
+    <message>
+        <source>Сервер встреч записывается как имя или адрес и порт, например %1.</source>
+        <translation>Write the meeting server as a name or an address and a port, such as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::LinkWindow</name>
+    <message>
+        <source>Соединить</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть порт</source>
+        <translation>Close Port</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::MSComm</name>
+    <message>
+        <source>Порт закрыт</source>
+        <translation>The port is closed</translation>
+    </message>
+    <message>
+        <source>Неверный номер порта: %1</source>
+        <translation>Invalid port number: %1</translation>
+    </message>
+    <message>
+        <source>%1: Буфер передачи переполнен</source>
+        <translation>%1: the transmit buffer is full</translation>
+    </message>
+    <message>
+        <source>%1: Устройство отключено</source>
+        <translation>%1: the device is disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Meeting</name>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключи встречи.</source>
+        <translation>Not enough memory to work out the meeting&apos;s keys.</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 не ответил.</source>
+        <translation>The meeting server %1 did not answer.</translation>
+    </message>
+    <message>
+        <source>Под этим кодом никто не ждёт. Проверьте код встречи или попросите у другого игрока новый.</source>
+        <translation>Nobody is waiting under this code. Check the meeting code, or ask the other player for a new one.</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::MeetingWay</name>
+    <message>
+        <source>Код встречи — это двенадцать цифр, например 4829-1533-7104.</source>
+        <translation>A meeting code is twelve digits, such as 4829-1533-7104.</translation>
+    </message>
+    <message>
+        <source>Код встречи: %1 — назовите его другому игроку</source>
+        <translation>Meeting code: %1 — tell it to the other player</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером встреч %1…</source>
+        <translation>Connecting to the meeting server %1…</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Mode1</name>
+    <message>
+        <source>Игровое меню</source>
+        <translation>Game Menu</translation>
+    </message>
+    <message>
+        <source>Выбираем противника.</source>
+        <translation>Choose your opponent.</translation>
+    </message>
+    <message>
+        <source>Другой игрок</source>
+        <translation>Another Player</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Модем (в проекте)</source>
+        <translation>Modem (in progress)</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Modem</name>
+    <message>
+        <source>Линия занята</source>
+        <translation>Line busy</translation>
+    </message>
+    <message>
+        <source>Нет гудка</source>
+        <translation>No dial tone</translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Установки модема</source>
+        <translation>Modem Settings</translation>
+    </message>
+    <message>
+        <source>Телефон:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Ждать звонка</source>
+        <translation>Wait for a Call</translation>
+    </message>
+    <message>
+        <source>Ждём звонка на %1…</source>
+        <translation>Waiting for a call on %1…</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::MqttClient</name>
+    <message>
+        <source>Сервер встреч %1 отказал в соединении.</source>
+        <translation>The meeting server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 не принял сообщение.</source>
+        <translation>The meeting server %1 did not accept a message.</translation>
+    </message>
+    <message>
+        <source>Программа не успевала принимать сообщения сервера встреч %1.</source>
+        <translation>The game could not keep up with the messages of the meeting server %1.</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 не найден.</source>
+        <translation>The meeting server %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 не прошёл проверку TLS (или не говорит по TLS).</source>
+        <translation>The meeting server %1 failed the TLS check (or does not speak TLS).</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 перестал отвечать.</source>
+        <translation>The meeting server %1 stopped answering.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти для связи с сервером встреч.</source>
+        <translation>Not enough memory to talk to the meeting server.</translation>
+    </message>
+    <message>
+        <source>Связь с сервером встреч %1 прервалась.</source>
+        <translation>The connection to the meeting server %1 was lost.</translation>
+    </message>
+    <message>
+        <source>Сервер встреч %1 недоступен.</source>
+        <translation>The meeting server %1 cannot be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::PeerTexts</name>
+    <message>
+        <source>Вам сообщение!</source>
+        <translation>A message for you!</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::RecordMenu</name>
+    <message>
+        <source>&amp;Отменить ход</source>
+        <translation>&amp;Undo Move</translation>
+    </message>
+    <message>
+        <source>&amp;Вернуть ход</source>
+        <translation>&amp;Redo Move</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить партию…</source>
+        <translation>&amp;Save Game…</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть партию…</source>
+        <translation>&amp;Open Game…</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <extracomment>The name a saved game is first offered under; %1 is the date and the time.</extracomment>
+        <translation>Game %1</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Save Game</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Open Game</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::RemoteOpponent</name>
+    <message>
+        <source>Соединение закрыто!</source>
+        <translation>Connection closed!</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::ReviewMenu</name>
+    <message>
+        <source>&amp;Разбор партии…</source>
+        <translation>Re&amp;view Round…</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::ReviewWindow</name>
+    <message>
+        <source>−%1, лучше %2</source>
+        <extracomment>A mistake: the boxes it lost against the best, and the better edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).</extracomment>
+        <translation>−%1, better %2</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Round Review</translation>
+    </message>
+    <message>
+        <source>Ошибки: %1</source>
+        <translation>Mistakes: %1</translation>
+    </message>
+    <message>
+        <source>Оценка позиций: %v из %m</source>
+        <extracomment>The review&apos;s progress: %v positions valued of %m.</extracomment>
+        <translation>Valuing positions: %v of %m</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Оценить заново</source>
+        <translation>Evaluate Again</translation>
+    </message>
+    <message numerus="yes">
+        <source>Начало раунда, ходов: %n</source>
+        <extracomment>The round&apos;s first position, and how many moves the round has.</extracomment>
+        <translation>
+            <numerusform>Start of the round, %n move</numerusform>
+            <numerusform>Start of the round, %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ход %1 из %2: %3, %4</source>
+        <extracomment>%3 is the mover&apos;s name, %4 the move&apos;s edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).</extracomment>
+        <translation>Move %1 of %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Ход ещё оценивается…</source>
+        <translation>This move is still being evaluated…</translation>
+    </message>
+    <message>
+        <source>Оценка остановлена.</source>
+        <translation>Evaluation stopped.</translation>
+    </message>
+    <message>
+        <source>Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (точно).</source>
+        <extracomment>%1 is the mover&apos;s name; the figures are the boxes it can still take with best play, counting what the move took; exact.</extracomment>
+        <translation>Boxes %1 takes with best play: %2 before the move, %3 after it (exact).</translation>
+    </message>
+    <message>
+        <source>Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (оценка).</source>
+        <extracomment>The same figures, estimated.</extracomment>
+        <translation>Boxes %1 takes with best play: %2 before the move, %3 after it (estimated).</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1 (пунктир на поле).</source>
+        <extracomment>The move was a mistake: what it lost and the better edge, which the board shows dashed.</extracomment>
+        <translation>Mistake: %1 (dashed on the board).</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3</source>
+        <extracomment>A mistake in the list: the move&apos;s number, its edge (such as V4,2), then what it lost and the better edge.</extracomment>
+        <translation>Move %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3 (оценка)</source>
+        <extracomment>The same, for a mistake found before the end of the round was in reach.</extracomment>
+        <translation>Move %1: %2, %3 (estimated)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <extracomment>No mistakes in a side&apos;s list.</extracomment>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Score</name>
+    <message>
+        <source>Итак...</source>
+        <translation>So...</translation>
+    </message>
+    <message>
+        <source>Итоги раунда</source>
+        <translation>Round Results</translation>
+    </message>
+    <message>
+        <source>Выиграл</source>
+        <extracomment>Of a side: it won the round.</extracomment>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Продул</source>
+        <extracomment>Of a side, colloquial: it lost the round.</extracomment>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Точки: %1 : %2</source>
+        <extracomment>The round&apos;s boxes: player 1&apos;s, then the other side&apos;s.</extracomment>
+        <translation>Boxes: %1 : %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Разбор…</source>
+        <translation>Review…</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Review the round</translation>
+    </message>
+    <message>
+        <source>Чистая игра: без подсказок и отмен</source>
+        <translation>A clean game: no hints, no take-backs</translation>
+    </message>
+    <message>
+        <source>подсказок: %1, ходов отменено: %2</source>
+        <translation>hints: %1, moves taken back: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::TCP</name>
+    <message>
+        <source>Сетевые установки</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>Имя хоста:</source>
+        <translation>Host name:</translation>
+    </message>
+    <message>
+        <source>Ждать сервер</source>
+        <translation>Wait as the Server</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Время ожидания истекло</source>
+        <translation>The wait has timed out</translation>
+    </message>
+    <message>
+        <source>Порт %1; других адресов, кроме 127.0.0.1, у этого компьютера нет.</source>
+        <translation>Port %1; this computer has no address but 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>Порт %1; адреса этого компьютера: %2</source>
+        <translation>Port %1; this computer&apos;s addresses: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::ViewMenu</name>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>1&amp;50 %</source>
+        <translation>1&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;200 %</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <source>25&amp;0 %</source>
+        <translation>25&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;300 %</source>
+        <translation>&amp;300 %</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;точки</source>
+        <translation>Show &amp;Dots</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;последний ход</source>
+        <translation>Show Last &amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Как в системе</source>
+        <translation>&amp;System Language</translation>
+    </message>
+</context>
+</TS>
