@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,13 @@ void TCP::showAddresses(bool shown)
         Copy->hide();
     const int bottom = std::max(Addresses->geometry().bottom(), Copy->isVisibleTo(this) ? Copy->geometry().bottom() : 0);
     setFixedHeight(shown ? bottom + 1 + Twips::toPixelsY(kBottomMargin) : heightWithoutAddresses_);
+}
+
+void TCP::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && Addresses->isVisibleTo(this))
+        showAddresses(true);
+    LinkWindow::changeEvent(event);
 }
 
 void TCP::handOver(uint8_t firstPlayer, Link* link)

@@ -56,6 +56,8 @@ private:
     // The line shows a text; the window grows by it while it shows.
     void showLine(const QString& text, const QString& copied = {});
     void showAddresses(bool shown);
+    // A new font wraps the line anew, and the window keeps it whole.
+    void changeEvent(QEvent* event) override;
 
     LinkWay* way_;
     QLabel* Addresses;

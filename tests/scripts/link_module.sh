@@ -23,7 +23,7 @@ export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work/config" XDG_RUNT
 mkdir -m 700 "$work/runtime"
 
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
-installed=$work/root/usr/bin/tromel
+installed=$work/root/usr/games/tromel
 mkdir "$work/alone"
 cp "$build_dir/tromel" "$work/alone/"
 

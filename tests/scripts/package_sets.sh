@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The run set, with all that apt installs for it, holds none of the packages
-# that only the tests, the benchmark, packaging or fuzzing need: a player gets
-# no cross compiler, benchmark library, AppStream tools or X server.
+# that only the tests, the benchmark, packaging, the clean root or fuzzing
+# need: a player gets no cross compiler, benchmark library, AppStream tools or
+# X server.
 # Usage: package_sets.sh SOURCE_DIR
 set -euo pipefail
 install_deps=$1/scripts/install-deps
 mapfile -t run < <(bash "$install_deps" --list run)
-mapfile -t others < <(bash "$install_deps" --list dev fuzz)
+mapfile -t others < <(bash "$install_deps" --list dev debroot fuzz)
 [ ${#run[@]} -gt 0 ] && [ ${#others[@]} -gt 0 ]
 
 # What "apt-get install --no-install-recommends" brings, every alternative counted.
