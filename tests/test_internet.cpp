@@ -79,15 +79,6 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-// A click on a check box's own box, wherever its caption ends.
-void tick(QWidget* window, const char* name)
-{
-    auto* box = child<QCheckBox>(window, name);
-    QStyleOptionButton o;
-    o.initFrom(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, box).center());
-}
-
 MeetingServer serverOf(const QString& text, bool tls)
 {
     MeetingServer out;
@@ -683,8 +674,8 @@ void TestInternet::failuresReadRussian_data()
     const QString unreachable = QStringLiteral("127.0.0.1:%1").arg(freePort());
     QTest::newRow("wrong code") << "" << false << true << "wrong" << kNobodyWaits;
     QTest::newRow("not a code") << "" << false << true << "4829-1533" << "Код встречи — это двенадцать цифр, например 4829-1533-7104.";
-    QTest::newRow("no server") << "  " << false << true << "4829-1533-7104"
-                               << "Сервер встреч записывается как имя или адрес и порт, например test.mosquitto.org:8886.";
+    QTest::newRow("not a server") << "games example:1883" << false << true << "4829-1533-7104"
+                                  << "Сервер встреч записывается как имя или адрес и порт, например myserver.example.org:8883.";
     QTest::newRow("unreachable, waiting") << unreachable << false << false << ""
                                           << QStringLiteral("Сервер встреч %1 недоступен.").arg(unreachable);
     QTest::newRow("unreachable, coming") << unreachable << true << true << "4829-1533-7104"
@@ -715,10 +706,6 @@ void TestInternet::failuresReadRussian()
     if (error.contains(QLatin1String("%1")))
         error = error.arg(server);
     Side side(server, tls);
-    if (server.trimmed().isEmpty()) {
-        child<QLineEdit>(side.tcp(), "Server")->clear();
-        child<QLineEdit>(side.tcp(), "Server")->setText(server);
-    }
     if (guest) {
         if (code == QLatin1String("wrong")) {
             // Someone waits, under another code.
@@ -816,12 +803,16 @@ void TestInternet::choicesRemembered()
     {
         Side fresh({}, false, file);
         QVERIFY(!child<QCheckBox>(fresh.tcp(), "Internet")->isChecked());
-        QCOMPARE(child<QLineEdit>(fresh.tcp(), "Server")->text(), QStringLiteral("test.mosquitto.org:8886"));
+        // The public servers, which speak TLS alone.
+        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->text().isEmpty());
         QVERIFY(child<QCheckBox>(fresh.tcp(), "Tls")->isChecked());
-        // The server's row counts only with the box checked.
+        // The server's row counts only with the box checked, TLS only for a server written in.
         QVERIFY(!child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && !child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
         tick(fresh.tcp(), "Internet");
-        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && !child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(fresh.tcp(), "Server"), QStringLiteral("games.example.org"));
+        QVERIFY(child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        child<QLineEdit>(fresh.tcp(), "Server")->clear();
         tick(fresh.tcp(), "Internet");
     }
     {
