@@ -2,9 +2,25 @@
 
 #include <string_view>
 
+#include "meeting/Invitation.h"
+#include "platform/PercentDecoded.h"
+
 namespace tromel {
 
 namespace {
+// "file:///path" and "file://localhost/path" are that path; anything else is a name as it stands.
+std::string fileName(std::string_view arg)
+{
+    for (std::string_view prefix : {"file://localhost/", "file:///"}) {
+        if (arg.substr(0, prefix.size()) == prefix) {
+            const std::optional<std::string> path = percentDecoded(arg.substr(prefix.size() - 1));
+            if (path)
+                return *path;
+        }
+    }
+    return std::string(arg);
+}
+
 CommandLine refused(std::string why)
 {
     CommandLine line;
@@ -32,8 +48,11 @@ CommandLine parseCommandLine(int argc, const char* const argv[])
                 version = true;
             else if (!unknown)
                 unknown = arg;
-        } else if (!line.file) {
-            line.file = arg;
+        } else if (!line.file && !line.link) {
+            if (!optionsOver && Invitation::looksLike(arg))
+                line.link = arg;
+            else
+                line.file = fileName(arg);
         } else if (!extraFile) {
             extraFile = arg;
         }
@@ -51,7 +70,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[])
 
 std::string usageText()
 {
-    return "Использование: tromel [параметры] [файл]\n"
+    return "Использование: tromel [параметры] [файл | ссылка]\n"
            "Точки и квадраты: вдвоём, против компьютера, по сети или по модему.\n"
            "\n"
            "Параметры:\n"
@@ -60,7 +79,8 @@ std::string usageText()
            "  --             Дальше только имя файла, даже начатое с «-».\n"
            "\n"
            "Аргументы:\n"
-           "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n";
+           "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n"
+           "  ссылка         Приглашение tromel://meet/… : встреча через Интернет.\n";
 }
 
 std::string versionLine() { return "tromel " TROMEL_VERSION "\n"; }

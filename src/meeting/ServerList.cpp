@@ -13,9 +13,14 @@ ServerList ServerList::publicServers()
 {
     // The Eclipse Mosquitto project's test broker and EMQX's public one: no
     // account, TLS with certificates from public authorities.
+    return publicList({MeetingServer{QStringLiteral("test.mosquitto.org"), 8886, true},
+                       MeetingServer{QStringLiteral("broker.emqx.io"), 8883, true}});
+}
+
+ServerList ServerList::publicList(std::vector<MeetingServer> servers)
+{
     ServerList out;
-    out.servers = {MeetingServer{QStringLiteral("test.mosquitto.org"), 8886, true},
-                   MeetingServer{QStringLiteral("broker.emqx.io"), 8883, true}};
+    out.servers = std::move(servers);
     out.publicOnes = true;
     out.places_ = static_cast<int>(out.servers.size());
     return out;

@@ -18,6 +18,8 @@ struct ServerList {
 
     // The public brokers with TLS, in the order a host tries them.
     static ServerList publicServers();
+    // A list of servers that guests know as the public ones (tests stand their own in).
+    static ServerList publicList(std::vector<MeetingServer> servers);
     // One server of the player's own, against the public list it may be one of.
     static ServerList own(const MeetingServer& server, const ServerList& publicList);
 
