@@ -84,6 +84,7 @@ private slots:
     void randomOpponentsMeet();
     void floodOfOffers_data();
     void floodOfOffers();
+    void helpSaysItIsNotAuthenticated();
 
 private:
     std::unique_ptr<Broker> broker_;
@@ -200,6 +201,19 @@ void TestLobby::floodOfOffers()
     QVERIFY(child<QPushButton>(player.tcp(), "Random")->isEnabled());
     QVERIFY(!player.lobby() || player.way()->findChildren<Lobby*>().size() <= 1);
     QTRY_VERIFY(!player.lobby());
+}
+
+// The help's section on the random opponent says plainly what it is not.
+void TestLobby::helpSaysItIsNotAuthenticated()
+{
+    QFile file(QStringLiteral(":/help_ru.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const qsizetype section = help.indexOf(QStringLiteral("<h2>Случайный соперник</h2>"));
+    QVERIFY(section >= 0);
+    const QString text = help.mid(section, help.indexOf(QStringLiteral("<h2>"), section + 4) - section);
+    for (const char* said : {"не проверен", "кто угодно", "сам сервер встреч", "встречайтесь по коду"})
+        QVERIFY2(text.contains(QString::fromUtf8(said)), said);
 }
 
 QTEST_MAIN(TestLobby)

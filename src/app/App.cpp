@@ -351,8 +351,11 @@ QWidget* App::frontWindow() const
 
 void App::openDoor()
 {
-    // The door takes the link windows' module, which the first window does not wait for.
-    QTimer::singleShot(0, this, [this] { links_->openDoor(this, [this](const QString& link) { openInvitation(link); }); });
+    // The door takes the link windows' module, which the first window does not wait for: it is
+    // loaded a moment after the window is mapped and painted.
+    constexpr int kAfterFirstWindowMs = 100;
+    QTimer::singleShot(kAfterFirstWindowMs, this,
+                       [this] { links_->openDoor(this, [this](const QString& link) { openInvitation(link); }); });
 }
 
 bool App::handToRunning(const QString& link) { return links_->handToRunning(link); }
