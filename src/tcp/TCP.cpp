@@ -189,9 +189,10 @@ void TCP::showAddresses(bool shown)
     }
     int bottom = std::max(Addresses->geometry().bottom(), Copy->isVisibleTo(this) ? Copy->geometry().bottom() : 0);
     // The invitation's button under both.
-    Invite->move(Invite->x(), bottom + 1 + Twips::toPixelsY(kCopyGap));
-    if (Invite->isVisibleTo(this))
+    if (Invite->isVisibleTo(this)) {
+        Invite->move(Invite->x(), bottom + 1 + Twips::toPixelsY(kCopyGap));
         bottom = Invite->geometry().bottom();
+    }
     setFixedHeight(shown ? bottom + 1 + Twips::toPixelsY(kBottomMargin) : heightWithoutAddresses_);
 }
 
