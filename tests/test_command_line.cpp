@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "app/CommandLine.h"
 
@@ -82,7 +83,7 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");  // for a window, a line of the log
     const QByteArray version = "tromel " TROMEL_VERSION "\n";
-    QVERIFY(kUsage.startsWith("Использование: tromel [параметры] [файл]\n"));
+    QVERIFY(kUsage.startsWith("Использование: tromel [параметры] [файл | ссылка]\n"));
     QTest::newRow("--help") << QList<QByteArray>{"--help"} << 0 << kUsage << QByteArray();
     QTest::newRow("-h") << QList<QByteArray>{"-h"} << 0 << kUsage << QByteArray();
     QTest::newRow("--version") << QList<QByteArray>{"--version"} << 0 << version << QByteArray();
@@ -99,6 +100,13 @@ void TestCommandLine::answers_data()
                                                   << QByteArray("opened: -reverse");
     QTest::newRow("a name that is no UTF-8") << QList<QByteArray>{kNoUtf8} << -1 << QByteArray()
                                              << "opened: " + QString::fromUtf8(kNoUtf8).toUtf8();
+    // As a desktop may hand a file to an entry that takes links.
+    QTest::newRow("a file's address")
+        << QList<QByteArray>{QUrl::fromLocalFile(dir_.filePath(QStringLiteral("партия.tromel"))).toEncoded()} << -1
+        << QByteArray() << QByteArray("opened: партия.tromel");
+    QTest::newRow("a link and a file") << QList<QByteArray>{"tromel://meet/4829-1533-7104", "bom.tromel"} << 2
+                                       << QByteArray()
+                                       << "tromel: лишний файл «bom.tromel»: открывается одна партия\n" + kUsage;
     QTest::newRow("a byte-order mark") << QList<QByteArray>{"bom.tromel"} << -1 << QByteArray()
                                        << QByteArray("opened: bom.tromel");
     QTest::newRow("a FIFO no one writes to")

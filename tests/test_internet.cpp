@@ -38,6 +38,7 @@
 #include "results/Score.h"
 #include "support/Broker.h"
 #include "support/LinkWindows.h"
+#include "support/MeetingSide.h"
 #include "support/TestApp.h"
 #include "tcp/TCP.h"
 #include "wire/MoveText.h"
@@ -51,19 +52,7 @@ const QString kNet = QStringLiteral("Сеть");
 const QString kLinkClosed = QStringLiteral("Соединение закрыто!");
 const QString kNobodyWaits =
     QStringLiteral("Под этим кодом никто не ждёт. Проверьте код встречи или попросите у другого игрока новый.");
-constexpr int kWait = 10000;
-
-// Short enough that no test waits long for a lone guest or a wait running out; the
-// silence long enough that a machine busy with other work does not end a game by it.
-MeetingTimes shortTimes()
-{
-    MeetingTimes t;
-    t.waitMs = 3000;
-    t.callMs = 3000;
-    t.silenceMs = 15000;
-    t.helloMs = 300;
-    return t;
-}
+constexpr int kWait = kMeetingWait;
 
 MeetingTimes shortSilence()
 {
@@ -79,74 +68,12 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-// A click on a check box's own box, wherever its caption ends.
-void tick(QWidget* window, const char* name)
-{
-    auto* box = child<QCheckBox>(window, name);
-    QStyleOptionButton o;
-    o.initFrom(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, box).center());
-}
-
 MeetingServer serverOf(const QString& text, bool tls)
 {
     MeetingServer out;
     MeetingServer::parse(text, tls, out);
     return out;
 }
-
-// One program with the network window open, through the internet to `server`.
-struct Side {
-    explicit Side(const QString& server, bool tls = false, const QString& settingsFile = {},
-                  const MeetingTimes& times = shortTimes())
-        : t(settingsFile)
-    {
-        t.app->showMenu();
-        QTest::mouseClick(child<QPushButton>(t.app->menu(), "Command4"), Qt::LeftButton);
-        tcp()->findChild<MeetingWay*>()->times = times;
-        if (server.isEmpty())
-            return;
-        if (!child<QCheckBox>(tcp(), "Internet")->isChecked())
-            tick(tcp(), "Internet");
-        auto* field = child<QLineEdit>(tcp(), "Server");
-        field->selectAll();
-        QTest::keyClicks(field, server);
-        if (child<QCheckBox>(tcp(), "Tls")->isChecked() != tls)
-            tick(tcp(), "Tls");
-    }
-    TCP* tcp() const { return qobject_cast<TCP*>(t.app->tcp()); }
-    BoardWindow* board() const { return t.app->board(); }
-    RemoteOpponent* remote() const { return board() ? qobject_cast<RemoteOpponent*>(board()->opponent()) : nullptr; }
-    MeetingLink* link() const { return remote() ? remote()->findChild<MeetingLink*>() : nullptr; }
-    Module1& s() { return t.app->state(); }
-    QString line() const { return child<QLabel>(tcp(), "Addresses")->text(); }
-    bool lineShown() const { return child<QLabel>(tcp(), "Addresses")->isVisible(); }
-
-    // "Ждать сервер"; the code once the line shows it.
-    QString waitForCode()
-    {
-        clickOption(tcp(), "Option2");
-        click(tcp(), "Command2");
-        static const QRegularExpression shown(
-            QStringLiteral("^Код встречи: (\\d{4}-\\d{4}-\\d{4}) — назовите его другому игроку$"));
-        QString code;
-        (void)QTest::qWaitFor([&] {
-            const QRegularExpressionMatch m = shown.match(line());
-            code = m.captured(1);
-            return m.hasMatch() || !t.messages->asked.empty();
-        }, kWait);
-        return code;
-    }
-    // The code typed into "Имя хоста:" and Enter.
-    void come(const QString& code)
-    {
-        auto* field = child<QLineEdit>(tcp(), "Text1");
-        field->clear();
-        QTest::keyClicks(field, code);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-    TestApp t;
-};
 
 // A program waiting under a code and another that came with it.
 struct Met {
@@ -160,7 +87,7 @@ struct Met {
         b.come(code);
         met = QTest::qWaitFor([&] { return a.board() && b.board(); }, kWait);
     }
-    Side a, b;
+    MeetingSide a, b;
     QString code;
     bool met = false;
 };
@@ -186,7 +113,7 @@ struct Tap {
 // A guest of the test's own: it meets the waiting program with the code in its line,
 // then says only what the test gives it, sealed as the program's own guest would.
 struct PeerGuest {
-    PeerGuest(Side& host, const MeetingServer& server)
+    PeerGuest(MeetingSide& host, const MeetingServer& server)
     {
         const QString code = host.waitForCode();
         if (code.isEmpty())
@@ -383,7 +310,7 @@ void TestInternet::meetingDeliversAsEveryLink()
 // next round opened by the waiting side, and a side that leaves.
 void TestInternet::wholeGameThroughTheBroker()
 {
-    Side a(broker_->tlsServer(), true), b(broker_->tlsServer(), true);
+    MeetingSide a(broker_->tlsServer(), true), b(broker_->tlsServer(), true);
     const QString code = a.waitForCode();
     QVERIFY2(!code.isEmpty(), qPrintable(a.line()));
     QVERIFY(child<QPushButton>(a.tcp(), "Copy")->isVisible());
@@ -393,7 +320,7 @@ void TestInternet::wholeGameThroughTheBroker()
     b.come(QGuiApplication::clipboard()->text().remove(QLatin1Char('-')));
     QTRY_VERIFY_WITH_TIMEOUT(a.board() && b.board(), kWait);
 
-    for (Side* side : {&a, &b}) {
+    for (MeetingSide* side : {&a, &b}) {
         QVERIFY(side->tcp() && !side->tcp()->isVisible());
         QCOMPARE(side->board()->windowTitle(), QStringLiteral("Игра вдвоем по сети"));
         QCOMPARE(text(side->board(), "Label4"), kNet);
@@ -410,7 +337,7 @@ void TestInternet::wholeGameThroughTheBroker()
         return;
     QCOMPARE(a.s().game.BoxCount1(), b.s().game.BoxCount2());
     QCOMPARE(a.s().game.BoxCount2(), b.s().game.BoxCount1());
-    for (Side* side : {&a, &b}) {
+    for (MeetingSide* side : {&a, &b}) {
         QCOMPARE(side->t.messages->count(QStringLiteral("Раунд закончен!")), 1);
         QVERIFY(side->t.app->score() && side->t.app->score()->isVisible());
         QCOMPARE(dropsOf(side->link()), uint64_t(0));
@@ -450,8 +377,8 @@ void TestInternet::thirdClientsChangeNothing()
     // Moves by whichever side holds the turn, each waited for on the other side.
     const auto play = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            Side& mover = m.b.s().game.CurPlayer() == 1 ? m.b : m.a;
-            Side& other = &mover == &m.b ? m.a : m.b;
+            MeetingSide& mover = m.b.s().game.CurPlayer() == 1 ? m.b : m.a;
+            MeetingSide& other = &mover == &m.b ? m.a : m.b;
             clickEdge(mover.board(), edges[i]);
             const bool passed = mover.s().game.CurPlayer() == 2;
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -544,7 +471,7 @@ void TestInternet::brokerGoneMidGame()
 // after the silence the program reads "Соединение закрыто!".
 void TestInternet::silentPeerEndsTheLink()
 {
-    Side a(broker_->plainServer(), false, {}, shortSilence());
+    MeetingSide a(broker_->plainServer(), false, {}, shortSilence());
     PeerGuest peer(a, serverOf(broker_->plainServer(), false));
     QVERIFY(peer.met);
     QCOMPARE(text(a.board(), "Label2"), kNet);
@@ -641,7 +568,7 @@ void TestInternet::fullQueueEndsTheConnection()
 // and the last move counts.
 void TestInternet::sealedFloodStaysBounded()
 {
-    Side a(broker_->plainServer());
+    MeetingSide a(broker_->plainServer());
     PeerGuest peer(a, serverOf(broker_->plainServer(), false));
     QVERIFY(peer.met);
     QByteArray flood = QByteArray("$V33$H33$P").repeated(30000);
@@ -683,8 +610,8 @@ void TestInternet::failuresReadRussian_data()
     const QString unreachable = QStringLiteral("127.0.0.1:%1").arg(freePort());
     QTest::newRow("wrong code") << "" << false << true << "wrong" << kNobodyWaits;
     QTest::newRow("not a code") << "" << false << true << "4829-1533" << "Код встречи — это двенадцать цифр, например 4829-1533-7104.";
-    QTest::newRow("no server") << "  " << false << true << "4829-1533-7104"
-                               << "Сервер встреч записывается как имя или адрес и порт, например test.mosquitto.org:8886.";
+    QTest::newRow("not a server") << "games example:1883" << false << true << "4829-1533-7104"
+                                  << "Сервер встреч записывается как имя или адрес и порт, например myserver.example.org:8883.";
     QTest::newRow("unreachable, waiting") << unreachable << false << false << ""
                                           << QStringLiteral("Сервер встреч %1 недоступен.").arg(unreachable);
     QTest::newRow("unreachable, coming") << unreachable << true << true << "4829-1533-7104"
@@ -714,15 +641,11 @@ void TestInternet::failuresReadRussian()
         server = web.address();
     if (error.contains(QLatin1String("%1")))
         error = error.arg(server);
-    Side side(server, tls);
-    if (server.trimmed().isEmpty()) {
-        child<QLineEdit>(side.tcp(), "Server")->clear();
-        child<QLineEdit>(side.tcp(), "Server")->setText(server);
-    }
+    MeetingSide side(server, tls);
     if (guest) {
         if (code == QLatin1String("wrong")) {
             // Someone waits, under another code.
-            Side host(broker_->plainServer());
+            MeetingSide host(broker_->plainServer());
             const QString waiting = host.waitForCode();
             QVERIFY(!waiting.isEmpty());
             code = waiting.left(13) + QString::number((waiting.right(1).toInt() + 1) % 10);
@@ -755,7 +678,7 @@ void TestInternet::waitEnds_data()
 void TestInternet::waitEnds()
 {
     QFETCH(QString, end);
-    Side a(broker_->plainServer());
+    MeetingSide a(broker_->plainServer());
     const QString code = a.waitForCode();
     QVERIFY(!code.isEmpty());
     if (end.isEmpty()) {
@@ -769,7 +692,7 @@ void TestInternet::waitEnds()
     if (a.tcp())
         QCOMPARE(roleControls(a.tcp()), kWaiterControls);
 
-    Side b(broker_->plainServer());
+    MeetingSide b(broker_->plainServer());
     b.come(code);
     QTRY_COMPARE_WITH_TIMEOUT(b.t.messages->asked.size(), size_t(1), kWait);
     QCOMPARE(b.t.messages->asked.front().text, kNobodyWaits);
@@ -789,7 +712,7 @@ void TestInternet::brokerOnlyWhenAsked()
 {
     NotABroker server(false);
     qputenv("TROMEL_PORT", QByteArray::number(freePort()));
-    Side side(server.address());
+    MeetingSide side(server.address());
     tick(side.tcp(), "Internet");
     clickOption(side.tcp(), "Option2");
     click(side.tcp(), "Command2");
@@ -814,18 +737,22 @@ void TestInternet::choicesRemembered()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tromel.conf"));
     {
-        Side fresh({}, false, file);
+        MeetingSide fresh({}, false, file);
         QVERIFY(!child<QCheckBox>(fresh.tcp(), "Internet")->isChecked());
-        QCOMPARE(child<QLineEdit>(fresh.tcp(), "Server")->text(), QStringLiteral("test.mosquitto.org:8886"));
+        // The public servers, which speak TLS alone.
+        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->text().isEmpty());
         QVERIFY(child<QCheckBox>(fresh.tcp(), "Tls")->isChecked());
-        // The server's row counts only with the box checked.
+        // The server's row counts only with the box checked, TLS only for a server written in.
         QVERIFY(!child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && !child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
         tick(fresh.tcp(), "Internet");
-        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        QVERIFY(child<QLineEdit>(fresh.tcp(), "Server")->isEnabled() && !child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(fresh.tcp(), "Server"), QStringLiteral("games.example.org"));
+        QVERIFY(child<QCheckBox>(fresh.tcp(), "Tls")->isEnabled());
+        child<QLineEdit>(fresh.tcp(), "Server")->clear();
         tick(fresh.tcp(), "Internet");
     }
     {
-        Side first(QStringLiteral("127.0.0.1:%1").arg(freePort()), false, file);
+        MeetingSide first(QStringLiteral("127.0.0.1:%1").arg(freePort()), false, file);
         first.come(QStringLiteral("4829-1533-7104"));
         QTRY_COMPARE_WITH_TIMEOUT(first.t.messages->asked.size(), size_t(1), kWait);
     }
@@ -833,7 +760,7 @@ void TestInternet::choicesRemembered()
     QCOMPARE(stored.value(QStringLiteral("internet/enabled")).toString(), QStringLiteral("true"));
     QCOMPARE(stored.value(QStringLiteral("internet/tls")).toString(), QStringLiteral("false"));
     QVERIFY(stored.value(QStringLiteral("tcp/host")).toString().isEmpty());
-    Side next({}, false, file);
+    MeetingSide next({}, false, file);
     QVERIFY(child<QCheckBox>(next.tcp(), "Internet")->isChecked());
     QVERIFY(child<QLineEdit>(next.tcp(), "Server")->text().startsWith(QStringLiteral("127.0.0.1:")));
     QCOMPARE(child<QLineEdit>(next.tcp(), "Server")->text(), stored.value(QStringLiteral("internet/server")).toString());

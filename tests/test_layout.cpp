@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "platform/Look.h"
 #include "platform/Twips.h"
 #include "results/Score.h"
+#include "support/LinkWindows.h"
 #include "support/TestApp.h"
 #include "tcp/TCP.h"
 
@@ -52,6 +54,7 @@ private slots:
     void boardItems();
     void boardMenus();
     void fonts();
+    void internetRoleTexts();
     void fontsAreInstalledFaces();
     void computerPictures();
 
@@ -193,9 +196,12 @@ void TestLayout::controls_data()
     row("TCP", "ServerLabel", 240, 3750, 1335, 255, QStringLiteral("Сервер встреч:"), none, false);
     row("TCP", "Server", 1575, 3690, 2280, 285, QString(), none, false);
     row("TCP", "Tls", 3960, 3690, 825, 285, QStringLiteral("TLS"), none, false);
-    // Shown only while the window waits for a caller, below everything else; the button beside a meeting code.
-    row("TCP", "Addresses", 240, 4080, 4545, 255, QString(), none);
-    row("TCP", "Copy", 3600, 4080, 1185, 375, QStringLiteral("Копировать"), none);
+    row("TCP", "Random", 1575, 4080, 3210, 375, QStringLiteral("Случайный соперник"), none, false);
+    // Shown only while the window waits for a caller, below everything else; the buttons beside a meeting
+    // code and under it (placed below the line as it shows).
+    row("TCP", "Addresses", 240, 4560, 4545, 255, QString(), none);
+    row("TCP", "Copy", 3600, 4560, 1185, 375, QStringLiteral("Копировать"), none);
+    row("TCP", "Invite", 2400, 4560, 2385, 375, QStringLiteral("Копировать приглашение"), none);
 }
 
 void TestLayout::controls()
@@ -266,7 +272,7 @@ void TestLayout::windows()
     QVERIFY(t_.app->avtor()->windowFlags() & Qt::FramelessWindowHint);
     // The link settings: a title bar without any box, left only by their buttons.
     const QList<Expected> links = {
-        {t_.app->tcp(), {335, 279}, QStringLiteral("Сетевые установки")},
+        {t_.app->tcp(), {335, 311}, QStringLiteral("Сетевые установки")},
         {t_.app->modem(), {335, 263}, QStringLiteral("Установки модема")},
     };
     for (const Expected& e : links) {
@@ -284,6 +290,52 @@ void TestLayout::windows()
     QWidget* modem = t_.app->modem();
     QVERIFY(modem->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
     QVERIFY(modem->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+}
+
+// "Через Интернет" names the roles for what they are and keeps the field to a
+// code; unchecked, the window reads as before, the host typed back in its field.
+void TestLayout::internetRoleTexts()
+{
+    TestApp t;
+    QVERIFY(t.app->openMode(Mode::Network));
+    QWidget* tcp = t.app->tcp();
+    auto* field = child<QLineEdit>(tcp, "Text1");
+    QTest::keyClicks(field, QStringLiteral("gamebox.local"));
+    const auto texts = [&] {
+        QStringList out;
+        for (const char* name : {"Label1", "Command1", "Command2"}) {
+            auto* w = child<QWidget>(tcp, name);
+            const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                         : qobject_cast<QAbstractButton*>(w)->text();
+            // Each caption fits its control.
+            if (w->fontMetrics().horizontalAdvance(text) + 6 > w->width())
+                out << QStringLiteral("%1 too narrow").arg(QLatin1String(name));
+            out << text;
+        }
+        return out.join(QLatin1Char('|'));
+    };
+    const QString before = texts();
+    QCOMPARE(before, QStringLiteral("Имя хоста:|Соединить|Ждать сервер"));
+    const QRect call = child<QWidget>(tcp, "Command1")->geometry();
+
+    tick(tcp, "Internet");
+    QCOMPARE(texts(), QStringLiteral("Код встречи:|Войти по коду|Получить код"));
+    QCOMPARE(child<QWidget>(tcp, "Command1")->geometry(), QRect(2520 / 15, 360 / 15, 1335 / 15, 495 / 15));
+    QVERIFY(child<QPushButton>(tcp, "Random")->isEnabled());
+    QVERIFY(field->text().isEmpty());
+    // Only a code: letters stay out, spaces become dashes, and no more than its length goes in.
+    QTest::keyClicks(field, QStringLiteral("x4829 1533+7104-99"));
+    QCOMPARE(field->text(), QStringLiteral("4829-15337104-"));
+
+    tick(tcp, "Internet");
+    QCOMPARE(texts(), before);
+    QCOMPARE(child<QWidget>(tcp, "Command1")->geometry(), call);
+    QVERIFY(!child<QPushButton>(tcp, "Random")->isEnabled());
+    QCOMPARE(field->text(), QStringLiteral("gamebox.local"));
+    QTest::keyClicks(field, QStringLiteral(":x"));
+    QCOMPARE(field->text(), QStringLiteral("gamebox.local:x"));
+    tick(tcp, "Internet");
+    QCOMPARE(field->text(), QStringLiteral("4829-15337104-"));
 }
 
 void TestLayout::fontsAreInstalledFaces()

@@ -11,6 +11,7 @@
 
 #include "app/Avtor.h"
 #include "app/HelpWindow.h"
+#include "app/InvitationRefusal.h"
 #include "app/LinkModule.h"
 #include "app/Mode1.h"
 #include "board/BoardWindow.h"
@@ -18,6 +19,7 @@
 #include "board/PlayerNames.h"
 #include "computer/MainC.h"
 #include "link/Link.h"
+#include "meeting/Invitation.h"
 #include "modem/MainM.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
@@ -311,6 +313,55 @@ bool App::openSavedGame(const QByteArray& nativePath, QWidget* parent)
 }
 
 bool App::openSavedGame(const QString& path, QWidget* parent) { return openSavedGame(QFile::encodeName(path), parent); }
+
+void App::openInvitation(const QString& link)
+{
+    // Never inside the handler that brought it (a door's socket): at the next pass, once no box is open.
+    QTimer::singleShot(0, this, [this, link] { messages_->whenNoneOpen(this, [this, link] { followInvitation(link); }); });
+}
+
+void App::followInvitation(const QString& link)
+{
+    const QString refusal = invitationRefusal(link);
+    if (!refusal.isEmpty()) {
+        messages_->error(frontWindow(), refusal);
+        return;
+    }
+    const Invitation invitation = *Invitation::parse(link.toStdString());
+    if (BoardWindow* b = boardOfMode()) {
+        const QString question =
+            tr("Войти во встречу %1 по приглашению? Игра на этом поле закончится.")
+                .arg(QString::fromStdString(invitation.code.shown()));
+        if (messages_->show(b, question, tr("Приглашение"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        // Ended as a board replaced is, without its own question; a remote one's link ends with it.
+        delete board_;
+    }
+    closeLinkWindows();
+    if (!openMode(Mode::Network))
+        return;
+    closeMenu();
+    tcp_->takeInvitation(invitation);
+}
+
+QWidget* App::frontWindow() const
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{boardOfMode(), tcp_, modem_, menu_})
+        if (w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void App::openDoor()
+{
+    // The door takes the link windows' module, which the first window does not wait for: it is
+    // loaded a moment after the window is mapped and painted.
+    constexpr int kAfterFirstWindowMs = 100;
+    QTimer::singleShot(kAfterFirstWindowMs, this,
+                       [this] { links_->openDoor(this, [this](const QString& link) { openInvitation(link); }); });
+}
+
+bool App::handToRunning(const QString& link) { return links_->handToRunning(link); }
 
 void App::endProgram()
 {

@@ -83,6 +83,17 @@ public:
     bool openSavedGame(const QByteArray& nativePath, QWidget* parent);
     bool openSavedGame(const QString& path, QWidget* parent);
 
+    // An invitation's link, from the command line or a later start: once no
+    // box is open, refused with an "Error" box and nothing else where it is
+    // none; otherwise, after the player has agreed to end the game on the
+    // board if one stands, the network window comes to its meeting.
+    void openInvitation(const QString& link);
+    // The door through which later starts hand this program their links,
+    // opened once the first window shows; false where another program holds it.
+    void openDoor();
+    // Hands a link to the program that holds the door; true once it took it.
+    bool handToRunning(const QString& link);
+
     // "Выход": every window goes at once, without its closing question.
     void endProgram();
 
@@ -102,6 +113,9 @@ private:
     void showHelp();
     // A remote board has closed: the hidden window of its link goes with it.
     void closeLinkWindows();
+    void followInvitation(const QString& link);
+    // The window in front, for a box that concerns none in particular.
+    QWidget* frontWindow() const;
     // Every window the App has made, while it lives; dialogs before their boards.
     std::array<QWidget*, 8> windows() const;
 

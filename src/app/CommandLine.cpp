@@ -6,9 +6,25 @@
 #include <QString>
 #include <QTranslator>
 
+#include "meeting/Invitation.h"
+#include "platform/PercentDecoded.h"
+
 namespace tromel {
 
 namespace {
+// "file:///path" and "file://localhost/path" are that path; anything else is a name as it stands.
+std::string fileName(std::string_view arg)
+{
+    for (std::string_view prefix : {"file://localhost/", "file:///"}) {
+        if (arg.substr(0, prefix.size()) == prefix) {
+            const std::optional<std::string> path = percentDecoded(arg.substr(prefix.size() - 1));
+            if (path)
+                return *path;
+        }
+    }
+    return std::string(arg);
+}
+
 QString translated(const QTranslator* translation, const char* source)
 {
     const QString text = translation ? translation->translate("CommandLine", source) : QString();
@@ -43,8 +59,11 @@ CommandLine parseCommandLine(int argc, const char* const argv[], const QTranslat
                 version = true;
             else if (!unknown)
                 unknown = arg;
-        } else if (!line.file) {
-            line.file = arg;
+        } else if (!line.file && !line.link) {
+            if (!optionsOver && Invitation::looksLike(arg))
+                line.link = arg;
+            else
+                line.file = fileName(arg);
         } else if (!extraFile) {
             extraFile = arg;
         }
@@ -65,7 +84,7 @@ std::string usageText(const QTranslator* translation)
 {
     //: The output of --help. Keep the options' names and the columns as they are.
     const char* usage = QT_TRANSLATE_NOOP("CommandLine",
-                                          "Использование: tromel [параметры] [файл]\n"
+                                          "Использование: tromel [параметры] [файл | ссылка]\n"
                                           "Точки и квадраты: вдвоём, против компьютера, по сети или по модему.\n"
                                           "\n"
                                           "Параметры:\n"
@@ -74,7 +93,8 @@ std::string usageText(const QTranslator* translation)
                                           "  --             Дальше только имя файла, даже начатое с «-».\n"
                                           "\n"
                                           "Аргументы:\n"
-                                          "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n");
+                                          "  файл           Сохранённая партия (.tromel), открываемая при запуске.\n"
+                                          "  ссылка         Приглашение tromel://meet/… : встреча через Интернет.\n");
     return translated(translation, usage).toStdString();
 }
 

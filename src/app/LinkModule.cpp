@@ -54,6 +54,18 @@ LinkWindow* LinkModule::newModem(Module1& state, MessageBox& messages, Settings&
     return made ? made->newModem(state, messages, settings) : nullptr;
 }
 
+bool LinkModule::handToRunning(const QString& link)
+{
+    LinkWindows* made = windows();
+    return made && made->handToRunning(link);
+}
+
+bool LinkModule::openDoor(QObject* owner, std::function<void(const QString&)> arrived)
+{
+    LinkWindows* made = windows();
+    return made && made->openDoor(owner, std::move(arrived));
+}
+
 QString LinkModule::unavailable() const
 {
     const QString file = QDir::toNativeSeparators(file_);

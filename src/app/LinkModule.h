@@ -18,6 +18,8 @@ public:
     LinkWindow* newTcp(Module1& state, MessageBox& messages, Settings& settings) override;
     LinkWindow* newModem(Module1& state, MessageBox& messages, Settings& settings) override;
     QString unavailable() const override;
+    bool handToRunning(const QString& link) override;
+    bool openDoor(QObject* owner, std::function<void(const QString&)> arrived) override;
 
 private:
     // The module's windows, loaded by the first call that can; null while it cannot be loaded.

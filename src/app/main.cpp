@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/InvitationRefusal.h"
 #include "app/Mode1.h"
 #include "platform/Help.h"
 #include "platform/Language.h"
@@ -53,7 +54,25 @@ int main(int argc, char* argv[])
 #endif
     tromel::App app(std::make_unique<tromel::QtMessageBox>(), std::make_unique<tromel::Help>(),
                     [] { QCoreApplication::exit(0); }, nullptr, nullptr, std::move(links));
+    // "tromel tromel://meet/…", as the desktop starts it for a link clicked:
+    // to the program that runs already, if one does, which tells what is
+    // wrong with a link it does not follow; else followed here. A link
+    // refused here is said on standard error and in a box, which a desktop
+    // user sees, and nothing else opens.
+    const QString link = line.link ? QString::fromUtf8(line.link->c_str()) : QString();
+    const QString refusal = line.link ? tromel::invitationRefusal(link) : QString();
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "tromel: %s\n", refusal.toLocal8Bit().constData());
+    if (line.link && app.handToRunning(link))
+        return refusal.isEmpty() ? 0 : 2;
+    if (!refusal.isEmpty()) {
+        tromel::QtMessageBox().error(nullptr, refusal);
+        return 2;
+    }
     app.showMenu();
+    app.openDoor();
+    if (line.link)
+        app.openInvitation(link);
     // "tromel FILE": the saved game opened at start, as a file manager asks.
     if (line.file) {
 #ifdef Q_OS_WIN

@@ -8,7 +8,7 @@ namespace tromel {
 
 class LinkPlugin : public QObject, public TransportWindows {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.example.tromel.LinkWindows/1")
+    Q_PLUGIN_METADATA(IID "org.example.tromel.LinkWindows/2")
     Q_INTERFACES(tromel::LinkWindows)
 };
 

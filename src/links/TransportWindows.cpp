@@ -1,5 +1,6 @@
 #include "links/TransportWindows.h"
 
+#include "links/Door.h"
 #include "meeting/MeetingWay.h"
 #include "modem/Modem.h"
 #include "tcp/TCP.h"
@@ -15,6 +16,17 @@ LinkWindow* TransportWindows::newTcp(Module1& state, MessageBox& messages, Setti
 LinkWindow* TransportWindows::newModem(Module1& state, MessageBox& messages, Settings& settings)
 {
     return new Modem(state, messages, settings);
+}
+
+bool TransportWindows::handToRunning(const QString& link) { return Door::handOver(link); }
+
+bool TransportWindows::openDoor(QObject* owner, std::function<void(const QString&)> arrived)
+{
+    auto* door = new Door(std::move(arrived), owner);
+    if (door->open())
+        return true;
+    delete door;
+    return false;
 }
 
 }  // namespace tromel

@@ -47,6 +47,10 @@ public:
     bool accept(const Bytes& answer);
 
     const std::optional<SessionKeys>& keys() const { return keys_; }
+    // This side's ephemeral public key, which an offer in the lobby announces.
+    const std::array<uint8_t, kPublicKeyBytes>& publicKey() const { return publicKey_; }
+    // The public key a frame of the other side carries.
+    static const uint8_t* publicKeyOf(const Bytes& frame) { return frame.data() + 1; }
 
 private:
     Bytes frame(uint8_t kind, const uint8_t* otherPublicKey) const;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/Look.h"
 #include "platform/Retranslated.h"
@@ -14,6 +15,8 @@ namespace {
 const QString kEnabledKey = QStringLiteral("internet/enabled");
 const QString kServerKey = QStringLiteral("internet/server");
 const QString kTlsKey = QStringLiteral("internet/tls");
+// What the field held by default before there were public servers to choose from: it meant them.
+const QString kFormerDefault = QStringLiteral("test.mosquitto.org:8886");
 }  // namespace
 
 InternetChoice::InternetChoice(QWidget* window, Settings& settings, int top) : QObject(window), settings_(settings)
@@ -22,45 +25,67 @@ InternetChoice::InternetChoice(QWidget* window, Settings& settings, int top) : Q
     ServerLabel = look::placed(new QLabel(window), "ServerLabel", 240, top + 390, 1335, 255);
     Server = look::placed(new QLineEdit(window), "Server", 1575, top + 330, 2280, 285);
     Tls = look::placed(new QCheckBox(QStringLiteral("TLS"), window), "Tls", 3960, top + 330, 825, 285);
+    Random = look::button(window, "Random", QString(), 1575, top + 720, 3210, 375);
     ServerLabel->setTextFormat(Qt::PlainText);
     ServerLabel->setBuddy(Server);
     keepTranslated(window, this, [this] {
         Internet->setText(tr("Через Интернет"));
         ServerLabel->setText(tr("Сервер встреч:"));
+        Random->setText(tr("Случайный соперник"));
+        //: Shown greyed in the empty server field: the program's list of public servers is used.
+        Server->setPlaceholderText(tr("общедоступный"));
     });
 
     Internet->setChecked(settings_.flag(kEnabledKey, false));
-    QString server = settings_.text(kServerKey, QString::fromLatin1(kDefaultServer)).trimmed();
-    Server->setText(server.isEmpty() ? QString::fromLatin1(kDefaultServer) : server);
+    const QString server = settings_.text(kServerKey, QString()).trimmed();
+    Server->setText(server == kFormerDefault ? QString() : server);
     Tls->setChecked(settings_.flag(kTlsKey, true));
 
     connect(Internet, &QCheckBox::toggled, this, &InternetChoice::remember);
-    connect(Internet, &QCheckBox::toggled, this, [this] { setEnabled(true); });
+    connect(Internet, &QCheckBox::toggled, this, [this](bool on) {
+        setEnabled(enabled_);
+        emit chosenChanged(on);
+    });
+    connect(Server, &QLineEdit::textChanged, this, [this] { setEnabled(enabled_); });
     setEnabled(true);
     connect(Tls, &QCheckBox::toggled, this, &InternetChoice::remember);
     connect(Server, &QLineEdit::editingFinished, this, &InternetChoice::remember);
+    connect(Random, &QPushButton::clicked, this, &InternetChoice::randomAsked);
 }
 
 bool InternetChoice::chosen() const { return Internet->isChecked(); }
 
-std::optional<MeetingServer> InternetChoice::server(QString& error)
+std::optional<ServerList> InternetChoice::servers(const ServerList& publicList, QString& error)
 {
     remember();
+    if (Server->text().trimmed().isEmpty())
+        return publicList;
     MeetingServer out;
     if (!MeetingServer::parse(Server->text(), Tls->isChecked(), out)) {
         error = tr("Сервер встреч записывается как имя или адрес и порт, например %1.")
-                    .arg(QString::fromLatin1(kDefaultServer));
+                    .arg(QStringLiteral("myserver.example.org:8883"));
         return std::nullopt;
     }
-    return out;
+    return ServerList::own(out, publicList);
+}
+
+void InternetChoice::take(const Invitation& invitation)
+{
+    Internet->setChecked(true);
+    Server->setText(invitation.server ? QString::fromStdString(*invitation.server) : QString());
+    Tls->setChecked(invitation.tls);
+    remember();
 }
 
 void InternetChoice::setEnabled(bool on)
 {
+    enabled_ = on;
     Internet->setEnabled(on);
-    // The server matters only with the box checked.
-    for (QWidget* w : std::initializer_list<QWidget*>{ServerLabel, Server, Tls})
-        w->setEnabled(on && Internet->isChecked());
+    // The server matters only with the box checked, and TLS only for a server written in.
+    const bool internet = on && Internet->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{ServerLabel, Server, Random})
+        w->setEnabled(internet);
+    Tls->setEnabled(internet && !Server->text().trimmed().isEmpty());
 }
 
 void InternetChoice::remember()

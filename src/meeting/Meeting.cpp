@@ -20,7 +20,7 @@ Meeting::~Meeting()
         client_->closeGently();
 }
 
-void Meeting::host() { start(MeetingCode::fresh(), Handshake::Role::Host); }
+void Meeting::host(const MeetingCode& code) { start(code, Handshake::Role::Host); }
 
 void Meeting::join(const MeetingCode& code) { start(code, Handshake::Role::Guest); }
 

@@ -31,9 +31,9 @@ public:
     Meeting(const MeetingServer& server, const MeetingTimes& times, QObject* parent = nullptr);
     ~Meeting() override;
 
-    // Waits under a fresh code: codeReady() once a guest can come, then met(),
-    // or expired() after the wait, or failed().
-    void host();
+    // Waits under a code of its own: codeReady() once a guest can come, then
+    // met(), or expired() after the wait, or failed().
+    void host(const MeetingCode& code = MeetingCode::fresh());
     // Comes under the code told: met(), or failed() when nobody answers in time.
     void join(const MeetingCode& code);
 

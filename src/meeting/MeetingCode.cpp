@@ -1,26 +1,6 @@
 #include "meeting/MeetingCode.h"
 
-#include <sodium.h>
-
-#include "meeting/Sodium.h"
-
 namespace tromel {
-
-namespace {
-constexpr uint64_t kCodes = 1'000'000'000'000ULL;  // 10^12
-}  // namespace
-
-MeetingCode MeetingCode::fresh()
-{
-    // Draws past the last whole multiple of 10^12 are drawn again, so that every code is equally likely.
-    constexpr uint64_t kLimit = UINT64_MAX - UINT64_MAX % kCodes;
-    sodiumReady();
-    uint64_t drawn = 0;
-    do
-        randombytes_buf(&drawn, sizeof drawn);
-    while (drawn >= kLimit);
-    return MeetingCode(drawn % kCodes);
-}
 
 std::optional<MeetingCode> MeetingCode::parse(std::string_view typed)
 {

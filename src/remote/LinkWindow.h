@@ -20,6 +20,7 @@ namespace tromel {
 
 class Link;
 class MessageBox;
+struct Invitation;
 class Settings;
 struct Module1;
 
@@ -40,6 +41,10 @@ public:
 
     // Closes and destroys the window; it has no close box of its own.
     void closeWindow();
+    // Comes to the meeting an invitation names, as the player would: the
+    // window set as it says, then the calling role's button pressed; false
+    // from a window that takes none.
+    virtual bool takeInvitation(const Invitation&) { return false; }
 
 signals:
     // The link stands and CurPlayer says who opens: the game takes the link over.
@@ -69,6 +74,8 @@ protected:
     // The attempt has failed after it began: the failure's description under
     // "Error", then back as after "Закрыть порт".
     void attemptFailed(const QString& description);
+    // An attempt begun by a control of the window's own: the role controls rest as for theirs.
+    void attemptBegun() { disableRoleControls(); }
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -4,8 +4,12 @@
 // a module of their own, loaded when the menu first opens one, so that the
 // program starts without them; the tests have them built in.
 
+#include <functional>
+
 #include <QString>
 #include <QtPlugin>
+
+class QObject;
 
 namespace tromel {
 
@@ -25,8 +29,16 @@ public:
     virtual LinkWindow* newModem(Module1& state, MessageBox& messages, Settings& settings) = 0;
     // Why no window was made, for the player to read.
     virtual QString unavailable() const { return {}; }
+
+    // The door between starts of the program for one user, through which a
+    // start with an invitation hands it to the program already running:
+    // true once one has taken it.
+    virtual bool handToRunning(const QString& link) = 0;
+    // Opens this program's door, for as long as `owner` lives: what later
+    // starts hand over goes to `arrived`. False where another program holds it.
+    virtual bool openDoor(QObject* owner, std::function<void(const QString&)> arrived) = 0;
 };
 
 }  // namespace tromel
 
-Q_DECLARE_INTERFACE(tromel::LinkWindows, "org.example.tromel.LinkWindows/1")
+Q_DECLARE_INTERFACE(tromel::LinkWindows, "org.example.tromel.LinkWindows/2")

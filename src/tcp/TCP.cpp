@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QNetworkInterface>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "board/Module1.h"
 #include "platform/Look.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int kWayTop = 3360, kBottomMargin = 210;
 constexpr int kAddressesWidth = 4545, kAddressesLineHeight = 255;
 constexpr int kCopyLeft = 3600, kCopyWidth = 1185, kCopyHeight = 375, kCopyGap = 120;
+// The invitation's button under the line and its button, to the same right edge.
+constexpr int kInviteWidth = 2385;
 }  // namespace
 
 TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMaker& makeWay)
@@ -43,8 +46,17 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     Copy = look::button(this, "Copy", QString(), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
     Copy->hide();
     connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(copied_); });
+    Invite = look::button(this, "Invite", tr("Копировать приглашение"), kCopyLeft + kCopyWidth - kInviteWidth,
+                          kAddressesTop, kInviteWidth, kCopyHeight);
+    Invite->hide();
+    connect(Invite, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(invitation_); });
 
     connect(way_, &LinkWay::lineChanged, this, &TCP::showLine);
+    connect(way_, &LinkWay::chosenChanged, this, &TCP::wayChosen);
+    connect(way_, &LinkWay::attemptStarted, this, [this] {
+        showAddresses(false);
+        attemptBegun();
+    });
     connect(way_, &LinkWay::stands, this, [this](Link* link, uint8_t firstPlayer) { handOver(firstPlayer, link); });
     connect(way_, &LinkWay::expired, this, &TCP::waitExpired);
     connect(way_, &LinkWay::failed, this, &TCP::attemptFailed);
@@ -55,6 +67,7 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     connect(dsSocket1, &DsSocket::ConnectEvent, this, &TCP::dsSocket1_Connect);
     connect(dsSocket1, &DsSocket::AcceptEvent, this, &TCP::dsSocket1_Accept);
     connect(dsSocket1, &DsSocket::CloseEvent, this, &TCP::dsSocket1_Close);
+<<<<<<< HEAD
     setTexts();
 }
 
@@ -65,6 +78,46 @@ void TCP::setTexts()
     Label1->setText(tr("Имя хоста:"));
     Command2->setText(tr("Ждать сервер"));
     Copy->setText(tr("Копировать"));
+=======
+    if (way_->chosen())
+        wayChosen(true);
+    else
+        showRoleTexts();
+}
+
+void TCP::showRoleTexts()
+{
+    const bool way = way_->chosen();
+    const LinkWay::RoleTexts texts =
+        way ? way_->roleTexts() : LinkWay::RoleTexts{tr("Имя хоста:"), tr("Соединить"), tr("Ждать сервер")};
+    Label1->setText(texts.fieldLabel);
+    Command1->setText(texts.call);
+    // "Войти по коду" is wider than "Соединить": its button reaches further left and right in the frame.
+    look::placeTwips(Command1, way ? 2520 : 2640, 360, way ? 1335 : 1095, 495);
+    Command2->setText(texts.wait);
+    Text1->setValidator(way ? way_->fieldValidator() : nullptr);
+}
+
+void TCP::wayChosen(bool)
+{
+    // The validator goes before the other text comes, and the way's after.
+    Text1->setValidator(nullptr);
+    const QString shown = Text1->text();
+    Text1->setText(otherField_);
+    otherField_ = shown;
+    showRoleTexts();
+}
+
+bool TCP::takeInvitation(const Invitation& invitation)
+{
+    Command3_Click();
+    Option1->setChecked(true);
+    Option1_Click();
+    const QString code = way_->takeInvitation(invitation);
+    Text1->setText(code);
+    Command1_Click();
+    return true;
+>>>>>>> i31-ui
 }
 
 QString TCP::call()
@@ -126,13 +179,15 @@ QString TCP::addressLine(quint16 port, const QList<QHostAddress>& addresses)
     return tr("Порт %1; адреса этого компьютера: %2").arg(port).arg(shown.join(QStringLiteral(", ")));
 }
 
-void TCP::showLine(const QString& text, const QString& copied)
+void TCP::showLine(const QString& text, const QString& copied, const QString& invitation)
 {
     copied_ = copied;
+    invitation_ = invitation;
     const bool withCopy = !copied.isEmpty();
     Addresses->setText(text);
     Addresses->setFixedWidth(Twips::toPixelsX(withCopy ? kCopyLeft - kCopyGap - 240 : kAddressesWidth));
     Copy->setVisible(withCopy);
+    Invite->setVisible(!invitation.isEmpty());
     showAddresses(true);
 }
 
@@ -141,9 +196,16 @@ void TCP::showAddresses(bool shown)
     const int oneLine = Twips::toPixelsY(kAddressesLineHeight);
     Addresses->setFixedHeight(shown ? std::max(oneLine, Addresses->heightForWidth(Addresses->width())) : oneLine);
     Addresses->setVisible(shown);
-    if (!shown)
+    if (!shown) {
         Copy->hide();
-    const int bottom = std::max(Addresses->geometry().bottom(), Copy->isVisibleTo(this) ? Copy->geometry().bottom() : 0);
+        Invite->hide();
+    }
+    int bottom = std::max(Addresses->geometry().bottom(), Copy->isVisibleTo(this) ? Copy->geometry().bottom() : 0);
+    // The invitation's button under both.
+    if (Invite->isVisibleTo(this)) {
+        Invite->move(Invite->x(), bottom + 1 + Twips::toPixelsY(kCopyGap));
+        bottom = Invite->geometry().bottom();
+    }
     setFixedHeight(shown ? bottom + 1 + Twips::toPixelsY(kBottomMargin) : heightWithoutAddresses_);
 }
 

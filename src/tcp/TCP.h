@@ -5,7 +5,9 @@
 // tells the port and this machine's addresses, for the other side to call.
 // A second way to make the link, handed over by whoever makes the window
 // (the meeting through the internet), may take the roles over while it is
-// chosen: it tells the line what to show.
+// chosen: the roles then read as it says, the field takes what it lets
+// through and keeps its own text apart from the host's, and it tells the line
+// what to show, with what its buttons copy.
 
 #include "remote/LinkWindow.h"
 
@@ -38,6 +40,8 @@ public:
     // What the address line tells: the port, and the addresses in the order given.
     static QString addressLine(quint16 port, const QList<QHostAddress>& addresses);
 
+    bool takeInvitation(const Invitation& invitation) override;
+
 private:
     void setTexts() override;
     QString call() override;
@@ -47,6 +51,9 @@ private:
     bool remembersField() const override;
 
     void waitExpired();
+    // The roles' texts and what the field takes, of the way while it is chosen, else the window's own.
+    void showRoleTexts();
+    void wayChosen(bool chosen);
 
     void dsSocket1_Connect();
     void dsSocket1_Accept(int16_t SocketID);
@@ -54,7 +61,7 @@ private:
 
     void handOver(uint8_t firstPlayer, Link* link);
     // The line shows a text; the window grows by it while it shows.
-    void showLine(const QString& text, const QString& copied = {});
+    void showLine(const QString& text, const QString& copied = {}, const QString& invitation = {});
     void showAddresses(bool shown);
     // A new font wraps the line anew, and the window keeps it whole.
     void changeEvent(QEvent* event) override;
@@ -62,7 +69,11 @@ private:
     LinkWay* way_;
     QLabel* Addresses;
     QPushButton* Copy;
+    QPushButton* Invite;
     QString copied_;
+    QString invitation_;
+    // The field's text of the other kind, host or code, while it does not show.
+    QString otherField_;
     const int heightWithoutAddresses_;
 };
 

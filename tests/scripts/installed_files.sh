@@ -42,8 +42,8 @@ done
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
 # Saved games: the entry opens their type, which the desktop's MIME database
-# finds by the extension and by the first line.
-grep -qx 'MimeType=application/x-tromel-game;' "$usr/share/applications/$id.desktop"
+# finds by the extension and by the first line; and invitations' links.
+grep -qx 'MimeType=application/x-tromel-game;x-scheme-handler/tromel;' "$usr/share/applications/$id.desktop"
 update-mime-database "$usr/share/mime" >/dev/null
 grep -qx 'application/x-tromel-game:\*\.tromel' <(cut -d: -f2- "$usr/share/mime/globs2")
 grep -qa "tromel-game " "$usr/share/mime/magic"

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -49,7 +50,15 @@ bool listens(quint16 port)
 
 }  // namespace
 
-Broker::Broker()
+Broker::Broker() { startFirst(); }
+
+Broker::Broker(const QString& packagedConfig, const QString& packagedAccess)
+    : packagedConfig_(packagedConfig), packagedAccess_(packagedAccess)
+{
+    startFirst();
+}
+
+void Broker::startFirst()
 {
     if (!dir_.isValid()) {
         error_ = QStringLiteral("no temporary directory");
@@ -127,6 +136,8 @@ bool Broker::writeConfig()
 {
     // Run as root the broker would change to its own user, who cannot read this directory.
     const passwd* user = getpwuid(geteuid());
+    if (user && !packagedConfig_.isEmpty())
+        return writePackagedConfig(QString::fromLocal8Bit(user->pw_name));
     QFile config(path("mosquitto.conf"));
     if (!user || !config.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error_ = QStringLiteral("cannot write the broker's configuration");
@@ -155,6 +166,30 @@ bool Broker::writeConfig()
                              .arg(caFile(), path("server.pem"), path("server.key"), path("access"));
     config.write(text.toUtf8());
     return writeAccess("topic readwrite #\n");
+}
+
+bool Broker::writePackagedConfig(const QString& user)
+{
+    QFile packaged(packagedConfig_);
+    QFile config(path("mosquitto.conf"));
+    if (!packaged.open(QIODevice::ReadOnly) || !config.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error_ = QStringLiteral("cannot read %1 or write the broker's configuration").arg(packagedConfig_);
+        return false;
+    }
+    const QMap<QString, QString> replaced = {
+        {QStringLiteral("listener"), QStringLiteral("listener %1 127.0.0.1").arg(tlsPort_)},
+        {QStringLiteral("certfile"), QStringLiteral("certfile ") + path("server.pem")},
+        {QStringLiteral("keyfile"), QStringLiteral("keyfile ") + path("server.key")},
+        {QStringLiteral("acl_file"), QStringLiteral("acl_file ") + packagedAccess_},
+        {QStringLiteral("log_dest"), QStringLiteral("log_dest stderr")},
+    };
+    QString text;
+    for (const QString& line : QString::fromUtf8(packaged.readAll()).split(QLatin1Char('\n'))) {
+        const QString key = line.section(QLatin1Char(' '), 0, 0);
+        text += replaced.value(key, line) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("user %1\nlistener %2 127.0.0.1\n").arg(user).arg(plainPort_);
+    return config.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 // Rules for clients without a name, which every client here is.

@@ -16,6 +16,11 @@ class Broker {
 public:
     // Starts at once; running() and error() say how that went.
     Broker();
+    // A meeting server as packaged, its configuration and access rules as
+    // they stand but for where it listens (its TLS listener on the loopback,
+    // with the test's certificate, and a plain one after it), where it logs
+    // and as whom it runs.
+    Broker(const QString& packagedConfig, const QString& packagedAccess);
     ~Broker();
     Broker(const Broker&) = delete;
     Broker& operator=(const Broker&) = delete;
@@ -42,8 +47,10 @@ public:
     bool refusePublishing();
 
 private:
+    void startFirst();
     bool makeCertificates();
     bool writeConfig();
+    bool writePackagedConfig(const QString& user);
     bool writeAccess(const char* rules);
     int reloads() const;
     bool startOnce();
@@ -55,6 +62,8 @@ private:
     quint16 plainPort_ = 0;
     quint16 tlsPort_ = 0;
     QString error_;
+    QString packagedConfig_;
+    QString packagedAccess_;
 };
 
 }  // namespace tromel::test

@@ -1,5 +1,6 @@
 #include "support/LinkWindows.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -18,6 +19,14 @@ void clickOption(QWidget* w, const char* name)
     o.initFrom(option);
     const QRect r = option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, option);
     QTest::mouseClick(option, Qt::LeftButton, {}, r.center());
+}
+
+void tick(QWidget* w, const char* name)
+{
+    auto* box = child<QCheckBox>(w, name);
+    QStyleOptionButton o;
+    o.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, box).center());
 }
 
 QString roleControls(QWidget* window)

@@ -16,6 +16,8 @@ W* child(QWidget* w, const char* name)
 void click(QWidget* w, const char* name);
 // A click on an option button's indicator, which also works without a caption.
 void clickOption(QWidget* w, const char* name);
+// A click on a check box's own box, wherever its caption ends.
+void tick(QWidget* w, const char* name);
 
 // The enabled ones among the six role controls, in the window's order.
 QString roleControls(QWidget* window);

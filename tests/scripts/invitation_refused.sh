@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A damaged invitation clicked while no program runs: the program started
+# for it says why on standard error and in an "Error" box, on a virtual X
+# display of its own as a desktop user sees it, opens nothing else, and ends
+# with status 2 once the box is answered.
+# Usage: invitation_refused.sh BUILD_DIR
+set -euo pipefail
+build_dir=$1
+work=$(mktemp -d)
+xvfb=
+program=
+trap '[ -z "$program" ] || kill "$program" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$work/runtime"
+
+"$build_dir/tromel" 'tromel://meet/4829-1533' 2>"$work/err" &
+program=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) ||
+  { echo "no \"Error\" box"; cat "$work/err"; exit 1; }
+if xdotool search --onlyvisible --name '^(Игровое меню|Сетевые установки)$' >/dev/null; then
+  echo "a window beside the box"
+  exit 1
+fi
+grep -q '^tromel: В приглашении tromel://meet/4829-1533 нет кода встречи из двенадцати цифр.$' "$work/err" ||
+  { echo "standard error:"; cat "$work/err"; exit 1; }
+xdotool windowfocus --sync "$box" key Return
+status=0
+timeout 20 tail --pid="$program" -f /dev/null || { echo "still running after the box"; exit 1; }
+wait "$program" || status=$?
+program=
+[ "$status" -eq 2 ] || { echo "exit status $status"; exit 1; }
