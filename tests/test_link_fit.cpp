@@ -127,7 +127,8 @@ void TestLinkFit::tcpLineInside()
     QVERIFY(tcp);
     auto* way = tcp->findChild<LinkWay*>();
     QVERIFY(way);
-    emit way->lineChanged(text, copied);
+    // A code to copy comes with its invitation, as the meeting shows them.
+    emit way->lineChanged(text, copied, copied.isEmpty() ? QString() : QStringLiteral("tromel://meet/") + copied);
     QVERIFY(QTest::qWaitForWindowExposed(tcp));
     // The font changes while the line shows, as the desktop's or the language's may.
     QFont font = tcp->font();

@@ -55,7 +55,7 @@
         <translation>extra file &apos;%1&apos;: only one game can be opened</translation>
     </message>
     <message>
-        <source>Использование: tromel [параметры] [файл]
+        <source>Использование: tromel [параметры] [файл | ссылка]
 Точки и квадраты: вдвоём, против компьютера, по сети или по модему.
 
 Параметры:
@@ -65,9 +65,10 @@
 
 Аргументы:
   файл           Сохранённая партия (.tromel), открываемая при запуске.
+  ссылка         Приглашение tromel://meet/… : встреча через Интернет.
 </source>
         <extracomment>The output of --help. Keep the options&apos; names and the columns as they are.</extracomment>
-        <translation>Usage: tromel [options] [file]
+        <translation>Usage: tromel [options] [file | link]
 Dots and boxes: two players at one board, against the computer, over the network or by modem.
 
 Options:
@@ -77,6 +78,7 @@ Options:
 
 Arguments:
   file           A saved game (.tromel) to open at start.
+  link           An invitation, tromel://meet/…: a meeting over the internet.
 </translation>
     </message>
 </context>
@@ -286,6 +288,17 @@ Arguments:
     </message>
 </context>
 <context>
+    <name>tromel::App</name>
+    <message>
+        <source>Войти во встречу %1 по приглашению? Игра на этом поле закончится.</source>
+        <translation>Join meeting %1 from the invitation? The game on this board will end.</translation>
+    </message>
+    <message>
+        <source>Приглашение</source>
+        <translation>Invitation</translation>
+    </message>
+</context>
+<context>
     <name>tromel::Avtor</name>
     <message>
         <source>tromel</source>
@@ -424,6 +437,35 @@ Arguments:
         <source>Сервер встреч записывается как имя или адрес и порт, например %1.</source>
         <translation>Write the meeting server as a name or an address and a port, such as %1.</translation>
     </message>
+    <message>
+        <source>Случайный соперник</source>
+        <translation>Random opponent</translation>
+    </message>
+    <message>
+        <source>общедоступный</source>
+        <extracomment>Shown greyed in the empty server field: the program&apos;s list of public servers is used.</extracomment>
+        <translation>public</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Invitation</name>
+    <message>
+        <source>В приглашении %1 нет кода встречи из двенадцати цифр.</source>
+        <translation>The invitation %1 holds no twelve-digit meeting code.</translation>
+    </message>
+    <message>
+        <source>В приглашении %1 неверно записан сервер встреч.</source>
+        <translation>The invitation %1 names its meeting server wrongly.</translation>
+    </message>
+    <message>
+        <source>Приглашение %1 повреждено: в нем лишнее или неверное.</source>
+        <translation>The invitation %1 is damaged: it has something extra or wrong in it.</translation>
+    </message>
+    <message>
+        <source>Адрес %1 не приглашение в игру: приглашение выглядит так: tromel://meet/4829-1533-7104.</source>
+        <extracomment>The example is the form of an invitation, kept as it stands.</extracomment>
+        <translation>%1 is not an invitation to a game; an invitation looks like this: tromel://meet/4829-1533-7104.</translation>
+    </message>
 </context>
 <context>
     <name>tromel::LinkWindow</name>
@@ -438,6 +480,13 @@ Arguments:
     <message>
         <source>Закрыть порт</source>
         <translation>Close Port</translation>
+    </message>
+</context>
+<context>
+    <name>tromel::Lobby</name>
+    <message>
+        <source>Сервер встреч %1 не ответил.</source>
+        <translation>The meeting server %1 did not answer.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +536,22 @@ Arguments:
     <message>
         <source>Соединение с сервером встреч %1…</source>
         <translation>Connecting to the meeting server %1…</translation>
+    </message>
+    <message>
+        <source>Код встречи:</source>
+        <translation>Meeting code:</translation>
+    </message>
+    <message>
+        <source>Войти по коду</source>
+        <translation>Join with code</translation>
+    </message>
+    <message>
+        <source>Получить код</source>
+        <translation>Get a code</translation>
+    </message>
+    <message>
+        <source>Поиск соперника на сервере встреч %1…</source>
+        <translation>Looking for an opponent on the meeting server %1…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +871,14 @@ Arguments:
     <message>
         <source>Порт %1; адреса этого компьютера: %2</source>
         <translation>Port %1; this computer&apos;s addresses: %2</translation>
+    </message>
+    <message>
+        <source>Копировать приглашение</source>
+        <translation>Copy invitation</translation>
+    </message>
+    <message>
+        <source>Соединить</source>
+        <translation>Connect</translation>
     </message>
 </context>
 <context>

@@ -17,17 +17,19 @@ QString invitationRefusal(const QString& link)
     if (Invitation::parse(link.toStdString(), &fault))
         return {};
     const QString shown = link.size() > kShownLength ? link.left(kShownLength) + QStringLiteral("…") : link;
-    const char* context = "tromel::Invitation";
     switch (fault) {
     case Invitation::Fault::BadCode:
-        return QCoreApplication::translate(context, "В приглашении %1 нет кода встречи из двенадцати цифр.").arg(shown);
+        return QCoreApplication::translate("tromel::Invitation", "В приглашении %1 нет кода встречи из двенадцати цифр.")
+            .arg(shown);
     case Invitation::Fault::BadServer:
-        return QCoreApplication::translate(context, "В приглашении %1 неверно записан сервер встреч.").arg(shown);
+        return QCoreApplication::translate("tromel::Invitation", "В приглашении %1 неверно записан сервер встреч.")
+            .arg(shown);
     case Invitation::Fault::BadParameter:
-        return QCoreApplication::translate(context, "Приглашение %1 повреждено: в нем лишнее или неверное.").arg(shown);
+        return QCoreApplication::translate("tromel::Invitation", "Приглашение %1 повреждено: в нем лишнее или неверное.")
+            .arg(shown);
     default:
         //: The example is the form of an invitation, kept as it stands.
-        return QCoreApplication::translate(context,
+        return QCoreApplication::translate("tromel::Invitation",
                                            "Адрес %1 не приглашение в игру: приглашение выглядит так: "
                                            "tromel://meet/4829-1533-7104.")
             .arg(shown);

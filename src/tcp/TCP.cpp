@@ -46,7 +46,7 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     Copy = look::button(this, "Copy", QString(), kCopyLeft, kAddressesTop, kCopyWidth, kCopyHeight);
     Copy->hide();
     connect(Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(copied_); });
-    Invite = look::button(this, "Invite", tr("Копировать приглашение"), kCopyLeft + kCopyWidth - kInviteWidth,
+    Invite = look::button(this, "Invite", QString(), kCopyLeft + kCopyWidth - kInviteWidth,
                           kAddressesTop, kInviteWidth, kCopyHeight);
     Invite->hide();
     connect(Invite, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(invitation_); });
@@ -67,7 +67,8 @@ TCP::TCP(Module1& state, MessageBox& messages, Settings& settings, const WayMake
     connect(dsSocket1, &DsSocket::ConnectEvent, this, &TCP::dsSocket1_Connect);
     connect(dsSocket1, &DsSocket::AcceptEvent, this, &TCP::dsSocket1_Accept);
     connect(dsSocket1, &DsSocket::CloseEvent, this, &TCP::dsSocket1_Close);
-<<<<<<< HEAD
+    if (way_->chosen())
+        wayChosen(true);
     setTexts();
 }
 
@@ -75,14 +76,9 @@ void TCP::setTexts()
 {
     LinkWindow::setTexts();
     setWindowTitle(tr("Сетевые установки"));
-    Label1->setText(tr("Имя хоста:"));
-    Command2->setText(tr("Ждать сервер"));
     Copy->setText(tr("Копировать"));
-=======
-    if (way_->chosen())
-        wayChosen(true);
-    else
-        showRoleTexts();
+    Invite->setText(tr("Копировать приглашение"));
+    showRoleTexts();
 }
 
 void TCP::showRoleTexts()
@@ -117,7 +113,6 @@ bool TCP::takeInvitation(const Invitation& invitation)
     Text1->setText(code);
     Command1_Click();
     return true;
->>>>>>> i31-ui
 }
 
 QString TCP::call()
