@@ -9,6 +9,13 @@ namespace {
 
 using namespace strong;
 
+// The share of turns in which it sees the boxes it is offered, and of turns
+// without a safe edge in which it draws any edge: tuned so that the original
+// computer, and a newcomer who counts as it does, win some five rounds in
+// six against it.
+constexpr double kSeesOffered = 0.8;
+constexpr double kOpensBlindly = 0.25;
+
 bool offersCoins(const Board& board)
 {
     for (int coin = 0; coin < kCoins; ++coin)
@@ -30,7 +37,7 @@ std::vector<Edge> noviceTurn(const VGrid& v, const HGrid& h, const UniformSource
     std::vector<int> strings;
     std::vector<int> quiet = quietStrings(board);
     // With nothing but boxes to close there is nothing to overlook them for.
-    if (offersCoins(board) && (quiet.empty() || random() < kNoviceSeesOffered)) {
+    if (offersCoins(board) && (quiet.empty() || random() < kSeesOffered)) {
         strings = Capture(board).takeAllStrings();
         quiet = quietStrings(board);
     }
@@ -38,7 +45,7 @@ std::vector<Edge> noviceTurn(const VGrid& v, const HGrid& h, const UniformSource
         const std::vector<int> safe = safeStrings(board);
         if (!safe.empty())
             strings.push_back(pick(safe, random));
-        else if (random() < kNoviceOpensBlindly)
+        else if (random() < kOpensBlindly)
             strings.push_back(pick(quiet, random));
         else
             strings.push_back(pick(fewestHandedOver(board, quiet), random));

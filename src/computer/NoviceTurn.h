@@ -13,11 +13,6 @@
 
 namespace tromel {
 
-// The share of turns in which the novice sees the boxes it is offered.
-constexpr double kNoviceSeesOffered = 0.8;
-// The share of turns without a safe edge in which it draws an edge at random.
-constexpr double kNoviceOpensBlindly = 0.25;
-
 // The novice's whole turn, as computerTurn gives it. The grids are only read.
 std::vector<Edge> noviceTurn(const VGrid& v, const HGrid& h, const UniformSource& random);
 
