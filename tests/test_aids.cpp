@@ -492,7 +492,8 @@ void TestAids::levelDecidesTheTurn()
     QStringList captions;
     for (QAction* a : levels->actions())
         captions << a->text();
-    QCOMPARE(captions, QStringList({QStringLiteral("&Обычный"), QStringLiteral("С&редний"), QStringLiteral("&Сильный")}));
+    QCOMPARE(captions, QStringList({QStringLiteral("&Новичок"), QStringLiteral("&Обычный"), QStringLiteral("С&редний"),
+                                    QStringLiteral("&Сильный")}));
     QVERIFY(action(f.board, "original")->isChecked());
     action(f.board, qPrintable(level))->trigger();
     QVERIFY(action(f.board, qPrintable(level))->isChecked());
@@ -513,13 +514,15 @@ void TestAids::levelIsRemembered()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tromel.conf"));
-    {
-        Board f(kComputer, file);
-        action(f.board, "strong")->trigger();
+    for (const auto& [name, level] : {std::pair{"strong", Level::Strong}, std::pair{"novice", Level::Novice}}) {
+        {
+            Board f(kComputer, file);
+            action(f.board, name)->trigger();
+        }
+        Board again(kComputer, file);
+        QVERIFY(action(again.board, name)->isChecked());
+        QCOMPARE(again.computer->level(), level);
     }
-    Board again(kComputer, file);
-    QVERIFY(action(again.board, "strong")->isChecked());
-    QCOMPARE(again.computer->level(), Level::Strong);
     // The board of two players has no level to choose.
     Board two(kTwoPlayers, file);
     QVERIFY(!two.board->findChild<QMenu*>(QStringLiteral("level")));
@@ -536,7 +539,8 @@ void TestAids::levelIsShownOnTheBoard()
         QVERIFY(level && level->isVisible());
         QCOMPARE(level->parentWidget()->objectName(), QStringLiteral("Frame1"));
         QCOMPARE(level->text(), QStringLiteral("Обычный"));
-        for (const auto& [name, caption] : {std::pair{"medium", "Средний"}, std::pair{"strong", "Сильный"}}) {
+        for (const auto& [name, caption] :
+             {std::pair{"novice", "Новичок"}, std::pair{"medium", "Средний"}, std::pair{"strong", "Сильный"}}) {
             action(f.board, name)->trigger();
             QCOMPARE(level->text(), QString::fromUtf8(caption));
         }

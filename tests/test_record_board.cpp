@@ -199,7 +199,7 @@ void TestRecordBoard::itemsAtOneBoard()
 
 void TestRecordBoard::itemsAgainstTheComputer()
 {
-    for (const char* level : {"original", "strong"}) {
+    for (const char* level : {"novice", "original", "strong"}) {
         AtBoard f(Mode::Computer);
         action(f.board, level)->trigger();
         QCOMPARE(enabled(f.board), QStringLiteral("00111"));

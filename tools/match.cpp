@@ -2,8 +2,9 @@
 // turn, and prints the result for the first:
 //   match --rounds N --seed S [--first PLAYER] [--second PLAYER]
 //         [--nodes N] [--playouts N] [--jobs N]
-// Players: the levels original, medium and strong, and the sparring partner mcts
-// (Monte-Carlo tree search, for measuring only). The strong level searches
+// Players: the levels novice, original, medium and strong, and for measuring
+// only the sensible newcomer (what a person new to the game plays) and the
+// sparring partner mcts (Monte-Carlo tree search). The strong level searches
 // within a count of nodes (--nodes, the engine's standard count unless told)
 // and mcts runs a count of playouts a turn (--playouts), so that a round
 // depends on its seeds alone: each round is seeded from S and its number,
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "MonteCarloTurn.h"
+#include "NewcomerTurn.h"
 #include "board/Game.h"
 #include "computer/Level.h"
 #include "platform/Uniform.h"
@@ -36,10 +38,11 @@ using namespace tromel;
 namespace {
 
 constexpr const char* kSparringName = "mcts";
+constexpr const char* kNewcomerName = "newcomer";
 constexpr int kStandardPlayouts = 2000;
 
 struct Player {
-    std::optional<Level> level;  // none for the sparring partner
+    std::optional<Level> level;  // none for the newcomer and the sparring partner
     std::string name;
 };
 
@@ -64,7 +67,7 @@ struct Round {
 
 std::optional<Player> playerNamed(const std::string& name)
 {
-    if (name == kSparringName)
+    if (name == kSparringName || name == kNewcomerName)
         return Player{std::nullopt, name};
     if (const std::optional<Level> level = levelNamed(name))
         return Player{level, name};
@@ -92,8 +95,9 @@ Round playRound(const Settings& settings, unsigned long number)
         const auto draw = [&own] { return own.next(); };
         const auto start = std::chrono::steady_clock::now();
         const std::vector<Edge> turn =
-            player.level ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
-                         : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
+            player.level                   ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
+            : player.name == kNewcomerName ? sparring::newcomerTurn(game.VLine(), game.HLine(), draw)
+                                           : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
         round.times[mover - 1].push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (turn.empty())
@@ -147,7 +151,8 @@ bool readNumber(const char* text, unsigned long max, unsigned long& out)
 {
     std::fprintf(stderr, "usage: match --rounds N --seed S [--first PLAYER] [--second PLAYER]\n"
                          "             [--nodes N] [--playouts N] [--jobs N]\n"
-                         "players: original, medium, strong, mcts (defaults: strong against original)\n");
+                         "players: novice, original, medium, strong, newcomer, mcts\n"
+                         "         (defaults: strong against original)\n");
     std::exit(2);
 }
 

@@ -408,6 +408,10 @@ Arguments:
         <source>&amp;Ход компьютера по шагам</source>
         <translation>Computer&apos;s Turn &amp;Step by Step</translation>
     </message>
+    <message>
+        <source>&amp;Новичок</source>
+        <translation>&amp;Novice</translation>
+    </message>
 </context>
 <context>
     <name>tromel::DsSocket</name>

@@ -1,5 +1,7 @@
 #include "computer/ComputerOpponent.h"
 
+#include <iterator>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -50,7 +52,8 @@ void ComputerOpponent::addLevelMenu()
     level_ = levelNamed(saved.toStdString()).value_or(Level::Original);
     QMenu* menu = seat_->addMenu(QString(), "level");
     auto* group = new QActionGroup(menu);
-    const std::pair<Level, const char*> levels[] = {{Level::Original, QT_TR_NOOP("&Обычный")},
+    const std::pair<Level, const char*> levels[] = {{Level::Novice, QT_TR_NOOP("&Новичок")},
+                                                    {Level::Original, QT_TR_NOOP("&Обычный")},
                                                     {Level::Medium, QT_TR_NOOP("С&редний")},
                                                     {Level::Strong, QT_TR_NOOP("&Сильный")}};
     for (const auto& [level, caption] : levels) {
@@ -63,7 +66,7 @@ void ComputerOpponent::addLevelMenu()
     }
     keepTranslated(seat_->widget(), this, [menu, levels, group] {
         menu->setTitle(tr("&Уровень"));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < int(std::size(levels)); ++i)
             group->actions()[i]->setText(tr(levels[i].second));
     });
 }

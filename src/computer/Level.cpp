@@ -2,12 +2,14 @@
 
 #include "computer/MediumTurn.h"
 #include "computer/Mozgi.h"
+#include "computer/NoviceTurn.h"
 
 namespace tromel {
 
 std::string_view levelName(Level level)
 {
     switch (level) {
+    case Level::Novice: return "novice";
     case Level::Original: return "original";
     case Level::Medium: return "medium";
     case Level::Strong: return "strong";
@@ -17,7 +19,7 @@ std::string_view levelName(Level level)
 
 std::optional<Level> levelNamed(std::string_view name)
 {
-    for (Level level : {Level::Original, Level::Medium, Level::Strong})
+    for (Level level : {Level::Novice, Level::Original, Level::Medium, Level::Strong})
         if (name == levelName(level))
             return level;
     return std::nullopt;
@@ -30,6 +32,8 @@ std::vector<Edge> computerTurn(Level level, const VGrid& v, const HGrid& h, cons
         return strongTurn(v, h, random, limits);
     if (level == Level::Medium)
         return mediumTurn(v, h, random);
+    if (level == Level::Novice)
+        return noviceTurn(v, h, random);
     return originalTurn(v, h, random());
 }
 

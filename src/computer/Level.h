@@ -1,6 +1,6 @@
 #pragma once
-// The computer's levels: the original computer, the middle level and the
-// strong engine, one entry for each.
+// The computer's levels: the novice, the original computer, the middle level
+// and the strong engine, one entry for each, weakest first.
 
 #include <optional>
 #include <string_view>
@@ -11,7 +11,7 @@
 
 namespace tromel {
 
-enum class Level { Original, Medium, Strong };
+enum class Level { Novice, Original, Medium, Strong };
 
 // The names kept in the settings and taken by the match tool.
 std::string_view levelName(Level level);
