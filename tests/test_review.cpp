@@ -141,19 +141,6 @@ QString lossText(const ReviewedMove& r)
     return QStringLiteral("−%1 %2, лучше %3").arg(lost).arg(boxesAfter(lost), edgeName(*r.better));
 }
 
-// A round from the empty board to the position, each side drawing as its
-// turn comes, then the edge.
-std::vector<Move> roundTo(const positions::Grids& position, const Edge& last)
-{
-    Game game;
-    game.reset(ResetVariant::Load);
-    for (const Edge& e : innerEdges())
-        if (gridCell(position.v, position.h, e) == kDrawn)
-            game.play(game.CurPlayer(), e);
-    game.play(game.CurPlayer(), last);
-    return game.round().moves;
-}
-
 std::vector<RoundToReview> oneRound(const std::vector<Move>& moves) { return {{moves, false}}; }
 
 // A round chosen as a player does: the list opened with a click, the round
@@ -321,7 +308,7 @@ void TestReview::windowSaysTheMistakeAndItsReasonPlainly()
 {
     // A round that ends in two joints joined by a chain of two and two of
     // four, where the last move opens a chain of four instead of the short one.
-    const std::vector<Move> moves = roundTo(positions::strings(scenarios::kTheta), test::v(4, 3));
+    const std::vector<Move> moves = positions::movesTo(positions::strings(scenarios::kTheta), {test::v(4, 3)});
     ReviewWindow window(oneRound(moves), kNames);
     window.show();
     QSignalSpy computed(&window, &ReviewWindow::computed);

@@ -5,7 +5,7 @@
 //   two       the two-player board in the middle of a round, as it looks without the aids
 //   computer  the computer's board after its turn, the turn in its halo and the
 //             pointer over a free edge
-//   review    two rounds against "Средний", the player's moves the original level's,
+//   review    two rounds against "Обычный", the player's moves the original level's,
 //             the second reviewed from its results: the player's first mistake
 //             with a reason shown, else its first mistake
 
@@ -106,12 +106,13 @@ bool settleUntil(Condition holds)
     return holds();
 }
 
-// The player draws what the original level would, against the middle level
+// The player draws what the original level would, against the same level
 // turn by turn, for two rounds; then the review of the second from its
 // results, at the player's first mistake with a reason (else its first).
 QWidget* review(tromel::App& app)
 {
     tromel::BoardWindow* board = app.board();
+    board->findChild<QAction*>(QStringLiteral("original"))->trigger();
     board->findChild<QAction*>(QStringLiteral("pacedTurn"))->setChecked(false);
     tromel::SeededUniform random(7);
     const tromel::Game& game = app.state().game;

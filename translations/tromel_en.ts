@@ -829,8 +829,8 @@ Arguments:
         <source>До хода: %n клеток, после: %1 (оценка)</source>
         <extracomment>The same figures, estimated.</extracomment>
         <translation>
-            <numerusform>Before the move: %n box, after: %1 (estimate)</numerusform>
-            <numerusform>Before the move: %n boxes, after: %1 (estimate)</numerusform>
+            <numerusform>Before the move: %n box, after: %1 (estimated)</numerusform>
+            <numerusform>Before the move: %n boxes, after: %1 (estimated)</numerusform>
         </translation>
     </message>
     <message>
