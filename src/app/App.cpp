@@ -33,6 +33,7 @@
 #include "remote/MainI.h"
 #include "results/Score.h"
 #include "review/ReviewMenu.h"
+#include "review/ReviewRounds.h"
 #include "review/ReviewWindow.h"
 
 namespace tromel {
