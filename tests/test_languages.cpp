@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,9 @@
 #include "remote/LinkWindow.h"
 #include "results/Score.h"
 #include "review/ReviewWindow.h"
+#include "support/Edges.h"
+#include "support/Positions.h"
+#include "support/Scenarios.h"
 #include "support/TestApp.h"
 #include "support/TestLink.h"
 
@@ -101,6 +105,11 @@ QList<Text> textsOf(const QWidget* window)
         if (const auto* list = qobject_cast<const QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i)
                 out << Text{at(list), list->item(i)->text()};
+        if (const auto* choice = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < choice->count(); ++i)
+                out << Text{at(choice), choice->itemText(i)};
+        if (!w->accessibleName().isEmpty())
+            out << Text{at(w) + QStringLiteral(" name"), w->accessibleName()};
         if (!w->toolTip().isEmpty())
             out << Text{at(w) + QStringLiteral(" tip"), w->toolTip()};
     }
@@ -163,6 +172,8 @@ QStringList misfits(const QWidget* window)
             needed = static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
             needed = fm.horizontalAdvance(g->title());
+        } else if (const auto* choice = qobject_cast<const QComboBox*>(w)) {
+            needed = choice->sizeHint().width();  // its longest item's
         }
         if (needed > room || neededHeight > roomHeight)
             out << QStringLiteral("%1: %2 × %3 needed, %4 × %5 there")
@@ -300,6 +311,17 @@ void TestLanguages::everyWindowInOneLanguage()
     t.app->review()->showStep(1);
     checkWindow(t.app->review(), lang);
     checkWindow(board, lang);
+    // A second round begun, ending in a mistake with a reason, and both reviewed from the menu.
+    QTest::mouseClick(t.app->score()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(board->isEnabled());
+    for (const Move& m : positions::movesTo(positions::strings(scenarios::kTheta), {test::v(4, 3)}))
+        clickEdge(board, m.edge);
+    emit board->findChild<QMenu*>(QStringLiteral("game"))->aboutToShow();
+    board->findChild<QAction*>(QStringLiteral("review"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!t.app->review()->computing(), 60000);
+    QCOMPARE(t.app->review()->findChild<QComboBox*>()->count(), 2);
+    QCOMPARE(t.app->review()->reviewed().back().reason.reason, Reason::GaveChain);
+    checkWindow(t.app->review(), lang);
     checkBoxes(t, lang);
     QVERIFY(t.messages->asked.size() >= 6);  // the warnings, three questions, the refusal, the round's end
     QCOMPARE(t.files->captions.size(), 2);

@@ -1,12 +1,16 @@
 // The review of a round: the values of each move against a brute-force
 // solver once the end is in reach, a planted mistake marked with a better
 // edge, and a review that stops when asked; the review window stepping
-// through the round, showing the mistake, cancelled, and computing while
-// the board window takes clicks.
+// through the round by keys and buttons, its board naming its rows and
+// columns, showing the mistake and its reason in plain words, cancelled,
+// and computing while the board window takes clicks; every round of an
+// opened game reviewed, chosen in the window.
 
 #include <map>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/App.h"
 #include "app/Mode1.h"
@@ -26,13 +31,18 @@
 #include "board/Game.h"
 #include "board/Geometry.h"
 #include "board/Module1.h"
+#include "platform/Language.h"
 #include "platform/Look.h"
 #include "results/Score.h"
+#include "review/BoardCoordinates.h"
 #include "review/ReviewMarks.h"
 #include "review/ReviewWindow.h"
 #include "review/RoundReview.h"
+#include "support/Edges.h"
 #include "support/ExactSolver.h"
+#include "support/Positions.h"
 #include "support/Rounds.h"
+#include "support/Scenarios.h"
 #include "support/TestApp.h"
 
 using namespace tromel;
@@ -114,19 +124,59 @@ QString edgeName(const Edge& e)
     return QStringLiteral("%1%2,%3").arg(e.kind == EdgeKind::Vertical ? 'V' : 'H').arg(e.row).arg(e.col);
 }
 
+// The Russian word for boxes after a count of them.
+QString boxesAfter(int n)
+{
+    if (n % 10 == 1 && n % 100 != 11)
+        return QStringLiteral("клетка");
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return QStringLiteral("клетки");
+    return QStringLiteral("клеток");
+}
+
+// A mistake's loss and better edge as the window writes them.
+QString lossText(const ReviewedMove& r)
+{
+    const int lost = r.before - r.after;
+    return QStringLiteral("−%1 %2, лучше %3").arg(lost).arg(boxesAfter(lost), edgeName(*r.better));
+}
+
+std::vector<RoundToReview> oneRound(const std::vector<Move>& moves) { return {{moves, false}}; }
+
+// A round chosen as a player does: the list opened with a click, the round
+// found with the arrow keys and taken with Enter.
+void choose(QComboBox* rounds, int index)
+{
+    QTest::mouseClick(rounds, Qt::LeftButton);
+    QAbstractItemView* list = rounds->view();
+    QTRY_VERIFY(list->isVisible());
+    const Qt::Key towards = index < list->currentIndex().row() ? Qt::Key_Up : Qt::Key_Down;
+    while (list->currentIndex().row() != index)
+        QTest::keyClick(list, towards);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+bool light(const QColor& c) { return c.red() > 150 && c.green() > 150 && c.blue() > 150; }
+
 }  // namespace
 
 class TestReview : public QObject {
     Q_OBJECT
 private slots:
+    // The Russian counts take their plural forms from the translation, as in the program.
+    void initTestCase() { language::use(language::kRussian); }
     void marksThePlantedMistakeAsTheSolverJudges_data();
     void marksThePlantedMistakeAsTheSolverJudges();
     void stopsWhenAsked();
     void aMoveTheBoardRefusesEndsTheRound();
     void windowStepsAndShowsTheMistake();
+    void windowSaysTheMistakeAndItsReasonPlainly();
+    void reviewBoardNamesItsRowsAndColumnsAndShowsItsDots();
     void windowCancelsAndComputesAgain();
     void boardTakesClicksWhileTheReviewComputes();
     void menuReviewsTheRoundOfAnOpenedGame();
+    void everyRoundOfAnOpenedThreeRoundGameIsReviewed();
 };
 
 void TestReview::marksThePlantedMistakeAsTheSolverJudges_data()
@@ -198,19 +248,32 @@ void TestReview::aMoveTheBoardRefusesEndsTheRound()
 void TestReview::windowStepsAndShowsTheMistake()
 {
     const Planted& planted = plantedRound(1);
-    ReviewWindow window(planted.moves, kNames);
+    ReviewWindow window(oneRound(planted.moves), kNames);
     window.show();
     QSignalSpy computed(&window, &ReviewWindow::computed);
     QVERIFY(computed.wait(kComputed));
     QCOMPARE(window.step(), kEdges);
 
-    // Keys as a player steps.
+    // Keys and the buttons beside the slider as a player steps; a button
+    // does nothing past the round's ends.
+    auto* previous = window.findChild<QToolButton*>("previous");
+    auto* next = window.findChild<QToolButton*>("next");
+    QVERIFY(!next->isEnabled());
     const std::pair<int, int> keys[] = {{Qt::Key_Home, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2},
                                         {Qt::Key_Left, 1}, {Qt::Key_End, kEdges}, {Qt::Key_Right, kEdges}};
     for (const auto& [key, step] : keys) {
         QTest::keyClick(&window, Qt::Key(key));
         QCOMPARE(window.step(), step);
     }
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(window.step(), kEdges - 1);
+    QTest::keyClick(&window, Qt::Key_Home);
+    QVERIFY(!previous->isEnabled());
+    for (int step : {1, 2}) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(window.step(), step);
+    }
+    QVERIFY(previous->isEnabled() && next->isEnabled());
     window.findChild<QSlider*>("slider")->setValue(3);
     QCOMPARE(labelText(&window, "moveLabel"),
              QStringLiteral("Ход 3 из 241: %1, %2").arg(kNames[planted.moves[2].side - 1], edgeName(planted.moves[2].edge)));
@@ -221,16 +284,13 @@ void TestReview::windowStepsAndShowsTheMistake()
     const ReviewedMove& mistake = window.reviewed()[planted.index];
     const char* listName = mistake.move.side == 1 ? "mistakes1" : "mistakes2";
     QListWidget* list = window.findChild<QListWidget*>(listName);
-    const QString entry = QStringLiteral("Ход %1: %2, −%3, лучше %4")
-                              .arg(planted.index + 1)
-                              .arg(edgeName(mistake.move.edge))
-                              .arg(mistake.before - mistake.after)
-                              .arg(edgeName(*mistake.better));
-    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    const QString entry =
+        QStringLiteral("Ход %1: %2, %3").arg(planted.index + 1).arg(edgeName(mistake.move.edge), lossText(mistake));
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchStartsWith);
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     QCOMPARE(window.step(), planted.index + 1);
-    QVERIFY(labelText(&window, "mistakeLabel").contains(edgeName(*mistake.better)));
+    QVERIFY(labelText(&window, "mistakeLabel").startsWith(QStringLiteral("Ошибка: %1 (пунктир на поле)").arg(lossText(mistake))));
     QCOMPARE(window.marks()->better(), mistake.better);
 
     // The better edge is marked on the board, over its free colour.
@@ -244,9 +304,100 @@ void TestReview::windowStepsAndShowsTheMistake()
     QCOMPARE(window.marks()->better(), std::nullopt);
 }
 
+void TestReview::windowSaysTheMistakeAndItsReasonPlainly()
+{
+    // A round that ends in two joints joined by a chain of two and two of
+    // four, where the last move opens a chain of four instead of the short one.
+    const std::vector<Move> moves = positions::movesTo(positions::strings(scenarios::kTheta), {test::v(4, 3)});
+    ReviewWindow window(oneRound(moves), kNames);
+    window.show();
+    QSignalSpy computed(&window, &ReviewWindow::computed);
+    QVERIFY(computed.wait(kComputed));
+    const ReviewedMove& last = window.reviewed().back();
+    QVERIFY(last.exact && last.mistake());
+    QCOMPARE(int(last.reason.reason), int(Reason::GaveChain));
+    QCOMPARE(last.reason.boxes, 4);
+
+    QCOMPARE(window.step(), int(moves.size()));
+    const QString mover = kNames[last.move.side - 1];
+    QCOMPARE(labelText(&window, "valueLabel"), QStringLiteral("Сколько клеток %1 возьмёт при лучшей игре:\n"
+                                                              "До хода: %2 %3, после: %4 (точно)")
+                                                   .arg(mover)
+                                                   .arg(last.before)
+                                                   .arg(boxesAfter(last.before))
+                                                   .arg(last.after));
+    QCOMPARE(labelText(&window, "mistakeLabel"),
+             QStringLiteral("Ошибка: %1 (пунктир на поле) — отдал цепь из 4 клеток.").arg(lossText(last)));
+
+    // The list's line is whole, wrapped within the list.
+    QListWidget* list = window.findChild<QListWidget*>(last.move.side == 1 ? "mistakes1" : "mistakes2");
+    const QString entry = QStringLiteral("Ход %1: V4,3, %2 — отдал цепь из 4 клеток").arg(moves.size()).arg(lossText(last));
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    const QRect line = list->visualItemRect(found.front());
+    QVERIFY2(line.height() >= 2 * list->fontMetrics().height(), "one line");
+    QVERIFY(line.right() <= list->viewport()->width());
+    QVERIFY(list->fontMetrics().horizontalAdvance(entry) > list->viewport()->width());
+}
+
+void TestReview::reviewBoardNamesItsRowsAndColumnsAndShowsItsDots()
+{
+    ReviewWindow window(oneRound(rounds::play(Level::Original, 2)), kNames);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Home);
+    QTest::qWait(0);
+    const BoardView* board = window.board();
+    const QImage picture = const_cast<BoardView*>(board)->grab().toImage();
+
+    // An edge's name is read from the numbers beside it: V7,5 is the right
+    // side of the box level with row 7's number, under column 5's; H7,5 the
+    // bottom of that box.
+    const BoardCoordinates* names = window.coordinates();
+    for (const auto& [row, col] : {std::pair{7, 5}, {1, 1}, {11, 11}, {10, 12}}) {
+        const Segment right = segment(test::v(row, std::min(col, kCols - 1)));
+        const QRectF rowName = names->rowLabel(row);
+        QCOMPARE(rowName.top(), board->toPixels(right.x1, right.y1).y());
+        QCOMPARE(rowName.bottom(), board->toPixels(right.x2, right.y2).y());
+        if (row < kRows) {
+            const Segment bottom = segment(test::h(row, col));
+            const QRectF colName = names->columnLabel(col);
+            QCOMPARE(colName.left(), board->toPixels(bottom.x1, bottom.y1).x());
+            QCOMPARE(colName.right(), board->toPixels(bottom.x2, bottom.y2).x());
+            QCOMPARE(rowName.bottom(), board->toPixels(bottom.x1, bottom.y1).y());
+        }
+    }
+    // Each number is written where it stands: light pixels on the black.
+    const auto written = [&picture](const QRectF& place) {
+        const QRect r = place.toAlignedRect() & picture.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (light(picture.pixelColor(x, y)))
+                    return true;
+        return false;
+    };
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY2(written(names->rowLabel(row)), qPrintable(QString::number(row)));
+    for (int col = 1; col <= kCols; ++col)
+        QVERIFY2(written(names->columnLabel(col)), qPrintable(QString::number(col)));
+
+    // Inside the border the board is the board with its dots, not without them.
+    Game empty;
+    empty.reset(ResetVariant::Load);
+    const QRect inside =
+        QRectF(board->toPixels(kBoardLeft, kBoardTop), board->toPixels(kBoardRight, kBoardBottom)).toAlignedRect();
+    const auto insideOf = [&](bool dots) {
+        BoardView plain(nullptr, empty);
+        plain.resize(board->size());
+        plain.setShowDots(dots);
+        return plain.grab().toImage().copy(inside);
+    };
+    QCOMPARE(picture.copy(inside), insideOf(true));
+    QVERIFY(picture.copy(inside) != insideOf(false));
+}
 void TestReview::windowCancelsAndComputesAgain()
 {
-    ReviewWindow window(rounds::play(Level::Strong, 4), kNames);
+    ReviewWindow window(oneRound(rounds::play(Level::Strong, 4)), kNames);
     window.show();
     QSignalSpy stopped(&window, &ReviewWindow::stopped);
     QSignalSpy computed(&window, &ReviewWindow::computed);
@@ -272,7 +423,7 @@ void TestReview::windowCancelsAndComputesAgain()
     const auto* progress = window.findChild<QProgressBar*>("progress");
     QCOMPARE(progress->value(), progress->maximum());
     // A window closed while it computes drops the work.
-    auto closing = std::make_unique<ReviewWindow>(rounds::play(Level::Strong, 4), kNames);
+    auto closing = std::make_unique<ReviewWindow>(oneRound(rounds::play(Level::Strong, 4)), kNames);
     QVERIFY(closing->computing());
     closing.reset();
 }
@@ -352,6 +503,95 @@ void TestReview::menuReviewsTheRoundOfAnOpenedGame()
     QSignalSpy computed(window.data(), &ReviewWindow::computed);
     QVERIFY(computed.wait(kComputed));
     QCOMPARE(int(window->reviewed().size()), 30);
+}
+
+void TestReview::everyRoundOfAnOpenedThreeRoundGameIsReviewed()
+{
+    // Two rounds played to their end at one board and a third begun, saved,
+    // and opened by another program through "Открыть партию…".
+    const std::vector<Move> played[] = {rounds::play(Level::Strong, 7), rounds::play(Level::Original, 8),
+                                        rounds::play(Level::Strong, 9)};
+    constexpr int kBegun = 40;
+    const std::vector<Move> rounds[] = {played[0], played[1], {played[2].begin(), played[2].begin() + kBegun}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("three rounds.tromel"));
+    {
+        test::TestApp t;
+        QVERIFY(t.app->openMode(Mode::TwoPlayers));
+        BoardWindow* board = t.app->board();
+        for (const std::vector<Move>& round : rounds) {
+            for (const Move& m : round)
+                test::clickEdge(board, m.edge);
+            if (t.app->state().game.roundOver()) {
+                QTRY_VERIFY(t.app->score());
+                QTest::mouseClick(t.app->score()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                QTRY_VERIFY(board->isEnabled());
+            }
+        }
+        t.files->answers.push_back(path);
+        board->findChild<QAction*>("save")->trigger();
+        QVERIFY(QFileInfo::exists(path));
+    }
+    test::TestApp t;
+    QVERIFY(t.app->openMode(Mode::TwoPlayers));
+    t.files->answers.push_back(path);
+    t.app->board()->findChild<QAction*>("open")->trigger();
+    QTRY_VERIFY(t.app->board() && t.app->state().game.finishedRounds().size() == 2 &&
+                int(t.app->state().game.round().moves.size()) == kBegun);
+    BoardWindow* board = t.app->board();
+    emit board->findChild<QMenu*>("game")->aboutToShow();
+    board->findChild<QAction*>("review")->trigger();
+    QPointer<ReviewWindow> window = t.app->review();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The rounds by their numbers, the one in play last and shown first.
+    auto* choice = window->findChild<QComboBox*>("round");
+    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->itemText(0), QStringLiteral("Раунд 1"));
+    QCOMPARE(choice->itemText(1), QStringLiteral("Раунд 2"));
+    QCOMPARE(choice->itemText(2), QStringLiteral("Раунд 3 (идёт)"));
+    QCOMPARE(choice->currentIndex(), 2);
+    for (int r : {2, 0, 1}) {
+        if (r != window->round())
+            choose(choice, r);
+        QCOMPARE(window->round(), r);
+        const std::vector<Move>& moves = rounds[r];
+        const int count = int(moves.size());
+        QCOMPARE(window->step(), count);
+        QCOMPARE(labelText(window, "moveLabel"), QStringLiteral("Ход %1 из %1: Игрок %2, %3")
+                                                     .arg(count)
+                                                     .arg(moves.back().side)
+                                                     .arg(edgeName(moves.back().edge)));
+        QVERIFY(window->computing());
+        QSignalSpy computed(window.data(), &ReviewWindow::computed);
+        QVERIFY(computed.wait(kComputed));
+        // The values are the round's own, as a review of its moves alone gives them.
+        const auto alone = RoundReview(moves).run([](int) { return true; });
+        QCOMPARE(int(window->reviewed().size()), count);
+        for (int i = 0; i < count; ++i) {
+            const ReviewedMove& shown = window->reviewed()[i];
+            QCOMPARE(shown.move, moves[i]);
+            QCOMPARE(shown.before, (*alone)[i].before);
+            QCOMPARE(shown.after, (*alone)[i].after);
+        }
+        // And each move's board and figures are the round's.
+        const int middle = count / 2;
+        window->showStep(middle);
+        QCOMPARE(window->board()->edgeColour(moves[middle - 1].edge), look::kGreen);
+        QVERIFY(window->board()->edgeColour(moves[middle].edge) != look::kGreen);
+        const ReviewedMove& atMiddle = window->reviewed()[middle - 1];
+        QVERIFY(labelText(window, "valueLabel")
+                    .contains(QStringLiteral("До хода: %1 %2, после: %3 (")
+                                  .arg(atMiddle.before)
+                                  .arg(boxesAfter(atMiddle.before))
+                                  .arg(atMiddle.after)));
+    }
+    // A round valued before comes back with its values at once.
+    choose(choice, 0);
+    QVERIFY(!window->computing());
+    QCOMPARE(int(window->reviewed().size()), kEdges);
+    QCOMPARE(window->step(), kEdges);
 }
 
 QTEST_MAIN(TestReview)

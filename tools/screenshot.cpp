@@ -5,12 +5,14 @@
 //   two       the two-player board in the middle of a round, as it looks without the aids
 //   computer  the computer's board after its turn, the turn in its halo and the
 //             pointer over a free edge
-//   review    a round against "Сильный", the player's moves the original level's,
-//             reviewed from the results: the player's first mistake shown
+//   review    two rounds against "Обычный", the player's moves the original level's,
+//             the second reviewed from its results: the player's first mistake
+//             with a reason shown, else its first mistake
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -104,31 +106,44 @@ bool settleUntil(Condition holds)
     return holds();
 }
 
-// The player draws what the original level would, against the strong level
-// turn by turn, to the round's end; then its review, at the player's first mistake.
+// The player draws what the original level would, against the same level
+// turn by turn, for two rounds; then the review of the second from its
+// results, at the player's first mistake with a reason (else its first).
 QWidget* review(tromel::App& app)
 {
     tromel::BoardWindow* board = app.board();
-    board->findChild<QAction*>(QStringLiteral("strong"))->trigger();
+    board->findChild<QAction*>(QStringLiteral("original"))->trigger();
     board->findChild<QAction*>(QStringLiteral("pacedTurn"))->setChecked(false);
     tromel::SeededUniform random(7);
     const tromel::Game& game = app.state().game;
-    while (!app.score()) {
-        if (!settleUntil([&] { return app.score() || (game.CurPlayer() == 1 && !board->opponent()->turnPending()); }))
+    for (int round = 1; round <= 2; ++round) {
+        if (round == 2)
+            app.score()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (!settleUntil([&] { return !app.score(); }))
             return nullptr;
-        if (app.score())
-            break;
-        for (const tromel::Edge& e : tromel::computerTurn(tromel::Level::Original, game.VLine(), game.HLine(),
-                                                          [&random] { return random.next(); }))
-            click(board, e);
+        while (!app.score()) {
+            if (!settleUntil(
+                    [&] { return app.score() || (game.CurPlayer() == 1 && !board->opponent()->turnPending()); }))
+                return nullptr;
+            if (app.score())
+                break;
+            for (const tromel::Edge& e : tromel::computerTurn(tromel::Level::Original, game.VLine(), game.HLine(),
+                                                              [&random] { return random.next(); }))
+                click(board, e);
+        }
     }
     app.score()->findChild<QPushButton*>(QStringLiteral("review"))->click();
     tromel::ReviewWindow* window = app.review();
     if (!settleUntil([&] { return !window->computing(); }))
         return nullptr;
-    const QListWidgetItem* first = window->findChild<QListWidget*>(QStringLiteral("mistakes1"))->item(0);
-    if (first && first->data(Qt::UserRole).isValid())
-        window->showStep(first->data(Qt::UserRole).toInt());
+    const std::vector<int> mistakes = tromel::mistakesOf(window->reviewed(), 1);
+    const auto explained = std::find_if(mistakes.begin(), mistakes.end(), [window](int i) {
+        return window->reviewed()[i].reason.reason != tromel::Reason::None;
+    });
+    if (explained != mistakes.end())
+        window->showStep(*explained + 1);
+    else if (!mistakes.empty())
+        window->showStep(mistakes.front() + 1);
     window->move(0, 0);
     return window;
 }

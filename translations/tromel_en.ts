@@ -719,11 +719,6 @@ Arguments:
 <context>
     <name>tromel::ReviewWindow</name>
     <message>
-        <source>−%1, лучше %2</source>
-        <extracomment>A mistake: the boxes it lost against the best, and the better edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).</extracomment>
-        <translation>−%1, better %2</translation>
-    </message>
-    <message>
         <source>Разбор партии</source>
         <translation>Round Review</translation>
     </message>
@@ -766,16 +761,6 @@ Arguments:
         <translation>Evaluation stopped.</translation>
     </message>
     <message>
-        <source>Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (точно).</source>
-        <extracomment>%1 is the mover&apos;s name; the figures are the boxes it can still take with best play, counting what the move took; exact.</extracomment>
-        <translation>Boxes %1 takes with best play: %2 before the move, %3 after it (exact).</translation>
-    </message>
-    <message>
-        <source>Клеток, которые %1 возьмёт при лучшей игре: до хода %2, после хода %3 (оценка).</source>
-        <extracomment>The same figures, estimated.</extracomment>
-        <translation>Boxes %1 takes with best play: %2 before the move, %3 after it (estimated).</translation>
-    </message>
-    <message>
         <source>Ошибка: %1 (пунктир на поле).</source>
         <extracomment>The move was a mistake: what it lost and the better edge, which the board shows dashed.</extracomment>
         <translation>Mistake: %1 (dashed on the board).</translation>
@@ -794,6 +779,143 @@ Arguments:
         <source>нет</source>
         <extracomment>No mistakes in a side&apos;s list.</extracomment>
         <translation>none</translation>
+    </message>
+    <message numerus="yes">
+        <source>−%n клеток, лучше %1</source>
+        <extracomment>A mistake: the boxes it lost against the best, and the better edge, such as V4,2 (the right side of box (4, 2)) or H4,2 (its bottom).</extracomment>
+        <translation>
+            <numerusform>−%n box, better %1</numerusform>
+            <numerusform>−%n boxes, better %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>отдал цепь из %n клеток</source>
+        <extracomment>Why a move was a mistake: it let the other side take a whole chain of %n boxes.</extracomment>
+        <translation>
+            <numerusform>gave away a chain of %n box</numerusform>
+            <numerusform>gave away a chain of %n boxes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>открыл кольцо</source>
+        <extracomment>Why a move was a mistake: it let the other side take a whole ring of boxes.</extracomment>
+        <translation>opened a ring</translation>
+    </message>
+    <message>
+        <source>отдал клетку</source>
+        <extracomment>Why a move was a mistake: it let the other side take a box.</extracomment>
+        <translation>gave away a box</translation>
+    </message>
+    <message numerus="yes">
+        <source>отдал %n клеток</source>
+        <extracomment>Why a move was a mistake: it let the other side take %n boxes.</extracomment>
+        <translation>
+            <numerusform>gave away %n box</numerusform>
+            <numerusform>gave away %n boxes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>взял все клетки и потерял контроль</source>
+        <extracomment>Why a move was a mistake: it took the last boxes of a chain where leaving two kept control.</extracomment>
+        <translation>took all the boxes and lost control</translation>
+    </message>
+    <message>
+        <source>отказался от клеток, хотя не было выгоды</source>
+        <extracomment>Why a move was a mistake: it left the last boxes of a chain to the other side where taking them was better.</extracomment>
+        <translation>declined the boxes for no gain</translation>
+    </message>
+    <message>
+        <source>не взял предложенную клетку</source>
+        <extracomment>Why a move was a mistake: it drew elsewhere where a box could be taken.</extracomment>
+        <translation>left the box on offer</translation>
+    </message>
+    <message numerus="yes">
+        <source>не взял %n предложенных клеток</source>
+        <extracomment>Why a move was a mistake: it drew elsewhere where %n boxes could be taken.</extracomment>
+        <translation>
+            <numerusform>left the %n box on offer</numerusform>
+            <numerusform>left the %n boxes on offer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Раунд</source>
+        <extracomment>The name of the list of the game&apos;s rounds, for a screen reader.</extracomment>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Какой раунд разбирать</source>
+        <translation>The round to review</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Предыдущий ход</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>Предыдущий ход (←)</source>
+        <translation>Previous move (←)</translation>
+    </message>
+    <message>
+        <source>Следующий ход</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>Следующий ход (→)</source>
+        <translation>Next move (→)</translation>
+    </message>
+    <message>
+        <source>Клетки считаются до конца раунда, вместе со взятыми этим ходом. V7,5 — правая сторона клетки в ряду 7, столбце 5; H7,5 — её нижняя сторона.</source>
+        <extracomment>Under the mistakes: what the figures count, and how the edges are named (the numbers along the board&apos;s edges).</extracomment>
+        <translation>Boxes are counted to the end of the round, with those the move took. V7,5 is the right side of the box in row 7, column 5; H7,5 is its bottom.</translation>
+    </message>
+    <message>
+        <source>Раунд %1</source>
+        <extracomment>A finished round in the list of the game&apos;s rounds, by its number in the game.</extracomment>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>Раунд %1 (идёт)</source>
+        <extracomment>The round being played, in the same list.</extracomment>
+        <translation>Round %1 (in play)</translation>
+    </message>
+    <message>
+        <source>Сколько клеток %1 возьмёт при лучшей игре:</source>
+        <extracomment>Over the figures: whose boxes they count, %1 the mover&apos;s name.</extracomment>
+        <translation>Boxes %1 takes with best play:</translation>
+    </message>
+    <message numerus="yes">
+        <source>До хода: %n клеток, после: %1 (точно)</source>
+        <extracomment>The boxes the mover takes with best play from the position before the move and from after it, counting what the move took; %1 is the figure after; exact.</extracomment>
+        <translation>
+            <numerusform>Before the move: %n box, after: %1 (exact)</numerusform>
+            <numerusform>Before the move: %n boxes, after: %1 (exact)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>До хода: %n клеток, после: %1 (оценка)</source>
+        <extracomment>The same figures, estimated.</extracomment>
+        <translation>
+            <numerusform>Before the move: %n box, after: %1 (estimated)</numerusform>
+            <numerusform>Before the move: %n boxes, after: %1 (estimated)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ошибка: %1 (пунктир на поле) — %2.</source>
+        <extracomment>The same, and why, such as &quot;отдал цепь из 5 клеток&quot;.</extracomment>
+        <translation>Mistake: %1 (dashed on the board) — %2.</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3 — %4</source>
+        <extracomment>A mistake in the list as above, and why, such as &quot;отдал цепь из 5 клеток&quot;.</extracomment>
+        <translation>Move %1: %2, %3 — %4</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3 (оценка) — %4</source>
+        <extracomment>The same, for a mistake found before the end of the round was in reach.</extracomment>
+        <translation>Move %1: %2, %3 (estimated) — %4</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "remote/MainI.h"
 #include "results/Score.h"
 #include "review/ReviewMenu.h"
+#include "review/ReviewRounds.h"
 #include "review/ReviewWindow.h"
 
 namespace tromel {
@@ -220,7 +221,8 @@ void App::showScore()
     if (state_.GameMode == Mode::TwoPlayers || state_.GameMode == Mode::Computer) {
         score_->offerReview();
         score_->showAids();
-        connect(score_, &Score::reviewRequested, this, [this, moves = state_.game.round().moves] { showReview(moves); });
+        connect(score_, &Score::reviewRequested, this,
+                [this, rounds = roundsToReview(state_.game)] { showReview(rounds); });
     }
     keepAbove(score_, board_);
     score_->show();
@@ -234,10 +236,10 @@ void App::nextRound()
     reenableBoard();
 }
 
-void App::showReview(const std::vector<Move>& moves)
+void App::showReview(const std::vector<RoundToReview>& rounds)
 {
     delete review_;
-    review_ = new ReviewWindow(moves, {kPlayer1, board_ ? board_->player2Source() : ""});
+    review_ = new ReviewWindow(rounds, {kPlayer1, board_ ? board_->player2Source() : ""});
     review_->setAttribute(Qt::WA_DeleteOnClose);
     review_->show();
     look::centre(review_);

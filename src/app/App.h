@@ -31,6 +31,7 @@ class MessageBox;
 class Mode1;
 class RecordMenu;
 class ReviewWindow;
+struct RoundToReview;
 class Score;
 
 class App : public QObject {
@@ -71,8 +72,8 @@ public:
     Score* score() const;
     void showAbout();
     Avtor* avtor() const;
-    // "Разбор партии" of a round's moves, one review at a time.
-    void showReview(const std::vector<Move>& moves);
+    // "Разбор партии" of a game's rounds, from the last; one review at a time.
+    void showReview(const std::vector<RoundToReview>& rounds);
     ReviewWindow* review() const;
     HelpWindow* helpWindow() const;
 

@@ -86,8 +86,6 @@ void use(const QString& language)
 
 std::unique_ptr<QTranslator> gameTranslation(const QString& language)
 {
-    if (language == kRussian)
-        return nullptr;
     auto t = std::make_unique<QTranslator>();
     return t->load(QStringLiteral(":/i18n/tromel_%1.qm").arg(language)) ? std::move(t) : nullptr;
 }

@@ -40,7 +40,8 @@ void use(const QString& language);
 QString inUse();
 
 // The game's own translation, for what is said before the application
-// exists; nothing for Russian, whose texts are the source.
+// exists; for Russian, whose texts are the source, only the plural forms of
+// its counts.
 std::unique_ptr<QTranslator> gameTranslation(const QString& language);
 
 }  // namespace language

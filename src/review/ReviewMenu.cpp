@@ -18,21 +18,14 @@ ReviewMenu::ReviewMenu(BoardWindow& board, const Game& game) : QObject(&board), 
     menu->insertAction(board.gameMenuSeparator(), review);
     connect(review, &QAction::triggered, this, &ReviewMenu::review_Click);
     // Whether there is a round to review is asked when the menu opens.
-    connect(menu, &QMenu::aboutToShow, this, [this] { review->setEnabled(!roundToReview().empty()); });
-}
-
-std::vector<Move> ReviewMenu::roundToReview() const
-{
-    if (!game_.round().moves.empty() || game_.finishedRounds().empty())
-        return game_.round().moves;
-    return game_.finishedRounds().back().moves;
+    connect(menu, &QMenu::aboutToShow, this, [this] { review->setEnabled(!roundsToReview(game_).empty()); });
 }
 
 void ReviewMenu::review_Click()
 {
-    const std::vector<Move> moves = roundToReview();
-    if (!moves.empty())
-        emit reviewRequested(moves);
+    const std::vector<RoundToReview> rounds = roundsToReview(game_);
+    if (!rounds.empty())
+        emit reviewRequested(rounds);
 }
 
 }  // namespace tromel

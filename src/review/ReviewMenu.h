@@ -1,13 +1,14 @@
 #pragma once
 // "Разбор партии…" in "Игра" of a board played at one machine: the review of
-// the round in play, or of the round before it while the new one has no
-// move yet; so an opened game is reviewed as it stands.
+// the game's rounds as they stand, the finished ones and the one in play, so
+// an opened game is reviewed whole.
 
 #include <vector>
 
 #include <QObject>
 
 #include "board/Game.h"
+#include "review/ReviewRounds.h"
 
 class QAction;
 
@@ -20,12 +21,10 @@ class ReviewMenu : public QObject {
 public:
     ReviewMenu(BoardWindow& board, const Game& game);
 
-    // The moves a review would show now; none when there is no round to review.
-    std::vector<Move> roundToReview() const;
     void review_Click();
 
 signals:
-    void reviewRequested(const std::vector<Move>& moves);
+    void reviewRequested(const std::vector<RoundToReview>& rounds);
 
 private:
     const Game& game_;

@@ -72,8 +72,10 @@ std::optional<std::vector<ReviewedMove>> RoundReview::run(const std::function<bo
             for (const Box& b : boxesBeside(best))
                 claimed += boxComplete(v, h, b);
             const int afterBest = afterMove(judge(v, h), claimed, claimed == 0);
-            if (afterBest - r.after >= kMistakeBoxes)
+            if (afterBest - r.after >= kMistakeBoxes) {
                 r.better = best;
+                r.reason = reasonOf(step.v, step.h, r.move.edge, best);
+            }
         }
         reviewed.push_back(r);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "review/MistakeReason.h"
 
 namespace tromel {
 
@@ -24,6 +25,8 @@ struct ReviewedMove {
     bool exact = false;
     // Set on a mistake: an edge that makes two boxes or more than the one drawn.
     std::optional<Edge> better;
+    // Why the mistake loses, where the position shows it.
+    MistakeReason reason;
 
     bool mistake() const { return better.has_value(); }
 };

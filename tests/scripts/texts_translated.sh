@@ -4,7 +4,8 @@
 # tr(), translate() and their markers; no QStringLiteral holds letters but an
 # object's name, a resource, a settings key or what untranslated.txt allows;
 # lupdate run on the sources finds the English .ts as it stands, with nothing
-# unfinished, and lrelease finishes every entry.
+# unfinished, and lrelease finishes every entry; the same of the Russian .ts,
+# which holds the plural forms of the source's counts alone.
 # Usage: texts_translated.sh SOURCE_DIR LUPDATE LRELEASE
 set -euo pipefail
 source_dir=$1
@@ -43,18 +44,26 @@ while IFS=$'\t' read -r file kind text; do
     status=1
 done <"$work/found"
 
-cp translations/tromel_en.ts "$work/tromel_en.ts"
-"$lupdate" -locations none -no-obsolete -source-language ru_RU -target-language en_US src -ts "$work/tromel_en.ts" \
-    >"$work/lupdate.log" 2>&1
-cat "$work/lupdate.log"
-if ! diff -u translations/tromel_en.ts "$work/tromel_en.ts"; then
-    echo "translations/tromel_en.ts is not what lupdate makes of the sources" >&2
-    status=1
-fi
-if grep -E 'type="(unfinished|vanished|obsolete)"' "$work/tromel_en.ts"; then
-    echo "translations/tromel_en.ts has entries that are not finished" >&2
-    status=1
-fi
-"$lrelease" "$work/tromel_en.ts" -qm "$work/tromel_en.qm" | tee "$work/lrelease.log"
-grep -q ' 0 unfinished' "$work/lrelease.log" || status=1
+# A language's .ts as lupdate makes it, every entry finished.
+check_ts() {
+    local language=$1
+    shift
+    local ts=translations/tromel_$language.ts
+    cp "$ts" "$work/tromel_$language.ts"
+    "$lupdate" -locations none -no-obsolete -source-language ru_RU "$@" src -ts "$work/tromel_$language.ts" \
+        >"$work/lupdate_$language.log" 2>&1
+    cat "$work/lupdate_$language.log"
+    if ! diff -u "$ts" "$work/tromel_$language.ts"; then
+        echo "$ts is not what lupdate makes of the sources" >&2
+        status=1
+    fi
+    if grep -E 'type="(unfinished|vanished|obsolete)"' "$work/tromel_$language.ts"; then
+        echo "$ts has entries that are not finished" >&2
+        status=1
+    fi
+    "$lrelease" "$work/tromel_$language.ts" -qm "$work/tromel_$language.qm" | tee "$work/lrelease_$language.log"
+    grep -q ' 0 unfinished' "$work/lrelease_$language.log" || status=1
+}
+check_ts en -target-language en_US
+check_ts ru -target-language ru_RU -pluralonly
 exit $status

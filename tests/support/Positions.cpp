@@ -181,6 +181,18 @@ GameRecord recordOf(const Grids& g, int ones)
     return r;
 }
 
+std::vector<Move> movesTo(const Grids& g, const std::vector<Edge>& then)
+{
+    Game game;
+    game.reset(ResetVariant::Load);
+    for (const Edge& e : innerEdges())
+        if (gridCell(g.v, g.h, e) == kDrawn)
+            game.play(game.CurPlayer(), e);
+    for (const Edge& e : then)
+        game.play(game.CurPlayer(), e);
+    return game.round().moves;
+}
+
 GameRecord finishedRound(int ones) { return recordOf(full(), ones); }
 
 }  // namespace tromel::positions

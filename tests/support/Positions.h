@@ -52,6 +52,10 @@ Grids smallMiddleGame(std::mt19937& rng);
 // `ones` of them in marker order, by player 2 after that; no rounds won,
 // player 1 to move.
 GameRecord recordOf(const Grids& g, int ones = kBoxes);
+// A round's moves from the empty board to the position (its drawn edges in
+// the order of innerEdges, each side drawing as its turn comes), then the
+// edges after it.
+std::vector<Move> movesTo(const Grids& g, const std::vector<Edge>& then = {});
 // A finished round: every edge drawn, player 1 owning the first `ones`
 // boxes in marker order and player 2 the rest; no rounds won, player 1 to move.
 GameRecord finishedRound(int ones);
