@@ -79,7 +79,8 @@ void TestFirstScale::firstStartLeavesTheScreenRoom_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("nothing remembered, two at one board") << QByteArray() << QStringLiteral("Command1");
     QTest::newRow("nothing remembered, against the computer") << QByteArray() << QStringLiteral("Command2");
-    QTest::newRow("other choices remembered") << QByteArray("[board]\nshowDots=false\ncontrast=true\n") << QStringLiteral("Command1");
+    QTest::newRow("other choices remembered")
+        << QByteArray("[board]\nshowDots=false\ncontrast=true\n") << QStringLiteral("Command1");
 }
 
 void TestFirstScale::firstStartLeavesTheScreenRoom()

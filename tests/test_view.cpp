@@ -512,7 +512,9 @@ void TestView::contrastColoursMeasuredFromThePixels()
     const std::optional<Edge> hinted = f.hint();
     QVERIFY(hinted);
     const QImage shot = f.shot();
-    const auto at = [&](const Edge& e, QPointF shift = {}) { return f.pixelAtTwips(shot, middle(e).x(), middle(e).y(), shift); };
+    const auto at = [&](const Edge& e, QPointF shift = {}) {
+        return f.pixelAtTwips(shot, middle(e).x(), middle(e).y(), shift);
+    };
     const QColor free = at(freeEdgeBesides(*hinted));
     const QColor drawn = at({V, 3, 7});
     const QColor halo = at({H, 8, 2}, {0, 2 * k});
@@ -522,12 +524,14 @@ void TestView::contrastColoursMeasuredFromThePixels()
     QCOMPARE(black, look::kBlack);
 
     QVERIFY2(colour::contrast(rgb(free), rgb(black)) >= 3, qPrintable(free.name()));
-    const std::pair<const char*, std::pair<QColor, QColor>> pairs[] = {
-        {"halo and hint", {halo, hint}}, {"halo and drawn edge", {halo, drawn}}, {"hint and drawn edge", {hint, drawn}}};
+    const std::pair<const char*, std::pair<QColor, QColor>> pairs[] = {{"halo and hint", {halo, hint}},
+                                                                       {"halo and drawn edge", {halo, drawn}},
+                                                                       {"hint and drawn edge", {hint, drawn}}};
     for (colour::Vision v : colour::kVisions)
         for (const auto& [what, pair] : pairs) {
             const double d = colour::difference76(rgb(pair.first), rgb(pair.second), v);
-            QVERIFY2(d >= 40, qPrintable(QStringLiteral("%1, %2: %3").arg(QLatin1String(what), QLatin1String(colour::name(v))).arg(d)));
+            const QString where = QStringLiteral("%1, %2: %3").arg(QLatin1String(what), QLatin1String(colour::name(v)));
+            QVERIFY2(d >= 40, qPrintable(where.arg(d)));
         }
 
     const colour::Palette chosen = colour::choosePalette();
@@ -609,7 +613,9 @@ void TestView::ownersByShapeInTheContrastColours()
     const auto pixelAt = [](const QImage& shot, QPointF p) {
         return shot.pixelColor(int(std::floor(p.x() * ratio())), int(std::floor(p.y() * ratio())));
     };
-    const auto sideMiddle = [](const QRectF& square) { return QPointF(square.center().x(), square.top() + 0.15 * square.height()); };
+    const auto sideMiddle = [](const QRectF& square) {
+        return QPointF(square.center().x(), square.top() + 0.15 * square.height());
+    };
     const auto centreAndSide = [&](const Box& box) {
         const QImage shot = f.shot();
         const Rect m = shape1Rect(box);
@@ -653,7 +659,8 @@ void TestView::dotsLieWholeOverTheCrossings()
     // Device pixels whose every corner lies inside the dot.
     const double inside = 4 * scale / 100.0 * ratio() - 1;
     // Below right of box (1, 1), whose right and bottom are drawn, and amid free edges.
-    for (const QPointF corner : {QPointF(kBoardLeft + kCell, kBoardTop + kCell), QPointF(kBoardLeft + 3 * kCell, kBoardTop + 4 * kCell)}) {
+    const QPointF corners[] = {{kBoardLeft + kCell, kBoardTop + kCell}, {kBoardLeft + 3 * kCell, kBoardTop + 4 * kCell}};
+    for (const QPointF& corner : corners) {
         const QPointF centre = f.view->toPixels(corner.x(), corner.y()) * ratio();
         int whole = 0;
         for (int x = int(centre.x() - inside) - 1; x <= int(centre.x() + inside) + 1; ++x)

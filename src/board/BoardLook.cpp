@@ -19,7 +19,8 @@ const Colours& colours(bool contrast)
     // Yellow at three-quarter strength, strong enough to find on a full board at a glance.
     static const Colours described{look::kNavy, QColor(255, 255, 0, 191), QColor(255, 140, 0), false};
     // tools/palette: each colour at least ΔE 53 (CIE76) from every other it meets, in every kind of sight.
-    static const Colours contrasting{QColor(0xaa, 0x33, 0x22), QColor(0x44, 0x66, 0xff), QColor(0xff, 0xbb, 0xcc), true};
+    static const Colours contrasting{QColor(0xaa, 0x33, 0x22), QColor(0x44, 0x66, 0xff), QColor(0xff, 0xbb, 0xcc),
+                                     true};
     return contrast ? contrasting : described;
 }
 

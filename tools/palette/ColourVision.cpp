@@ -88,7 +88,9 @@ Lab seen(const Rgb& c, Vision v)
 {
     Triple rgb = linear(c);
     if (v != Vision::Normal) {
-        const Matrix& m = v == Vision::Protanopia ? kProtanopia : v == Vision::Deuteranopia ? kDeuteranopia : kTritanopia;
+        const Matrix& m = v == Vision::Protanopia     ? kProtanopia
+                          : v == Vision::Deuteranopia ? kDeuteranopia
+                                                      : kTritanopia;
         rgb = times(m, rgb);
         for (double& channel : rgb)
             channel = std::clamp(channel, 0.0, 1.0);
@@ -96,7 +98,10 @@ Lab seen(const Rgb& c, Vision v)
     return toLab(rgb);
 }
 
-double deltaE76(const Lab& x, const Lab& y) { return std::sqrt(std::pow(x.L - y.L, 2) + std::pow(x.a - y.a, 2) + std::pow(x.b - y.b, 2)); }
+double deltaE76(const Lab& x, const Lab& y)
+{
+    return std::sqrt(std::pow(x.L - y.L, 2) + std::pow(x.a - y.a, 2) + std::pow(x.b - y.b, 2));
+}
 
 // Sharma, Wu and Dalal (2005), "The CIEDE2000 color-difference formula", with kL = kC = kH = 1.
 double deltaE2000(const Lab& x, const Lab& y)
