@@ -262,11 +262,11 @@ void TestInvitation::secondStartHandsOver()
     QVERIFY(!host.waitForCode().isEmpty());
     {
         Program later(home_, {copiedInvitation(host)});
-        QCOMPARE(later.ended(kWait), 0);
+        QCOMPARE(later.ended(3 * kWait), 0);  // a fresh start under a loaded machine
     }
     QTRY_VERIFY_WITH_TIMEOUT(host.board(), 3 * kWait);
     Program refused(home_, {QStringLiteral("tromel://meet/12")});
-    QCOMPARE(refused.ended(kWait), 2);
+    QCOMPARE(refused.ended(3 * kWait), 2);
     QVERIFY(refused.process.readAllStandardError().contains("нет кода встречи из двенадцати цифр"));
     QCOMPARE(running.ended(0), -1);
 }

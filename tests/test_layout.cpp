@@ -431,8 +431,9 @@ void TestLayout::boardMenus()
                                 QStringLiteral("Сохранить партию…"), QStringLiteral("Открыть партию…"),
                                 QStringLiteral("Разбор партии…"), QStringLiteral("-"), QStringLiteral("Выход в меню"),
                                 QStringLiteral("Выход")}));
-    QCOMPARE(view, QStringList({QStringLiteral("Масштаб"), QStringLiteral("Показывать точки"),
-                                QStringLiteral("Показывать последний ход"), QStringLiteral("Язык")}));
+    QCOMPARE(view, QStringList({QStringLiteral("Масштаб"), QStringLiteral("Показывать узлы сетки"),
+                                QStringLiteral("Показывать последний ход"), QStringLiteral("Контрастные цвета"),
+                                QStringLiteral("Язык")}));
     QCOMPARE(help, QStringList({QStringLiteral("Что это за игра?"), QStringLiteral("Об авторе")}));
 }
 

@@ -132,7 +132,8 @@ void TestLobby::randomOpponentsMeet()
     const Edge edge{EdgeKind::Vertical, 3, 3};
     clickEdge(opener->board(), edge);
     QTRY_VERIFY_WITH_TIMEOUT(other->s().game.isDrawn(edge), kWait);
-    QCOMPARE(other->s().game.CurPlayer(), uint8_t(1));
+    // The pass comes in a message of its own, after the move.
+    QTRY_COMPARE_WITH_TIMEOUT(other->s().game.CurPlayer(), uint8_t(1), kWait);
 
     seekers.push_back(std::make_unique<Seeker>(broker));
     QTRY_VERIFY_WITH_TIMEOUT(alone.front()->board() && seekers.back()->board(), kWait);

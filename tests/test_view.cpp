@@ -1,8 +1,9 @@
 // The menu "Вид" through the real windows, read back from grabs of the
 // board: the scales and where the board's items land at each, the dots, the
-// halo, the colour key of the score frames, the hit band, the keys, the
-// maximise box and what is remembered. CTest runs this on a 1280 × 1024
-// screen, at device pixel ratio 1 and again at 2.
+// halo, the hint's dashes, the contrast colours measured from the pixels,
+// the owners' shapes, the colour key of the score frames, the hit band, the
+// keys, the maximise box and what is remembered. CTest runs this on a
+// 1280 × 1024 screen, at device pixel ratio 1 and again at 2.
 
 #include <algorithm>
 
@@ -14,18 +15,21 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 
 #include "app/App.h"
 #include "app/Mode1.h"
+#include "board/BoardLook.h"
 #include "board/BoardView.h"
 #include "board/BoardWindow.h"
 #include "board/Geometry.h"
 #include "board/KeyedName.h"
 #include "board/Module1.h"
 #include "platform/Look.h"
+#include "palette/Palette.h"
 #include "platform/Twips.h"
 #include "support/TestApp.h"
 
@@ -36,7 +40,7 @@ namespace {
 constexpr auto V = EdgeKind::Vertical;
 constexpr auto H = EdgeKind::Horizontal;
 
-const QColor kDot{190, 190, 190};
+using boardlook::kDot;
 const QColor kHaloOnBlack{191, 191, 0};
 
 double ratio() { return qApp->devicePixelRatio(); }
@@ -47,6 +51,9 @@ bool near(const QColor& a, const QColor& b)
 }
 
 QAction* action(QWidget* window, const QString& name) { return window->findChild<QAction*>(name); }
+
+colour::Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+QColor qcolour(const colour::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 // A board opened from the game menu, with settings that outlive it when a file is given.
 struct Board {
@@ -64,6 +71,12 @@ struct Board {
         return QTest::qWaitFor([&] { return view->scale() == percent && view->size() == view->sizeAt(percent); });
     }
     void set(const char* flag, bool on) { action(board, QString::fromLatin1(flag))->setChecked(on); }
+    // The hint asked for from the menu, as the player would; the edge it marks.
+    std::optional<Edge> hint()
+    {
+        action(board, QStringLiteral("hint"))->trigger();
+        return QTest::qWaitFor([&] { return view->hint().has_value(); }, 20000) ? view->hint() : std::nullopt;
+    }
     QImage shot() const { return view->grab().toImage(); }
     // The colour of the pixel at a place in pixels of the client area.
     QColor pixel(const QImage& shot, QPointF at) const { return shot.pixelColor((at * ratio()).toPoint()); }
@@ -81,6 +94,12 @@ QPointF middle(const Edge& e)
 {
     const Segment s = segment(e);
     return {(s.x1 + s.x2) / 2.0, (s.y1 + s.y2) / 2.0};
+}
+
+// A free edge's middle that the hint does not mark.
+Edge freeEdgeBesides(const Edge& hint)
+{
+    return hint == Edge{V, 6, 6} ? Edge{V, 6, 7} : Edge{V, 6, 6};
 }
 
 QList<int> visibleScales(QWidget* board)
@@ -133,6 +152,14 @@ private slots:
     void rememberedNonsenseIsIgnored();
     void keyCirclesInTheMarkersColours_data();
     void keyCirclesInTheMarkersColours();
+    void contrastColoursMeasuredFromThePixels_data();
+    void contrastColoursMeasuredFromThePixels();
+    void hintHasAFormOfItsOwn_data();
+    void hintHasAFormOfItsOwn();
+    void ownersByShapeInTheContrastColours_data();
+    void ownersByShapeInTheContrastColours();
+    void dotsLieWholeOverTheCrossings_data();
+    void dotsLieWholeOverTheCrossings();
     void sharpAtTheDevicePixelRatio();
 };
 
@@ -149,7 +176,7 @@ void TestView::at100WithoutTheAdditionsTheBoardIsUnchanged()
     Board f;
     f.set("showDots", false);
     f.set("showLastTurn", false);
-    QCOMPARE(f.view->scale(), 100);
+    QVERIFY(f.choose(100));
     playSome(f.board);
     // The board as it was before the menu "Вид": border, edges and markers, no text.
     const QImage board = f.shot().copy(0, 0, 326, 311).convertToFormat(QImage::Format_RGB32);
@@ -187,8 +214,8 @@ void TestView::itemsWhereTheGeometryPutsThem()
         const Rect m = shape1Rect(box);
         QCOMPARE(f.pixelAtTwips(shot, m.left + m.width / 2.0, m.top + m.height / 2.0), colour);
     }
-    // A dot at a corner of the lattice, seen between the arms of the edges
-    // crossing there; none at 100 % once switched off.
+    // A dot at a corner of the lattice, over the arms of the edges crossing
+    // there; none once switched off.
     const QPointF corner(kBoardLeft + 3 * kCell, kBoardTop + 4 * kCell);
     QCOMPARE(f.pixelAtTwips(shot, corner.x(), corner.y(), {k, k}), kDot);
     QCOMPARE(f.pixelAtTwips(shot, corner.x(), corner.y(), {-k - 1, -k - 1}), kDot);
@@ -305,13 +332,14 @@ void TestView::theWholeWindowScales()
 void TestView::onlyScalesThatFitAreOffered()
 {
     // 300 % would be 1266 × 1011 pixels and a menu bar: more than 1024 high.
+    // The first start's scale is 150 % (tests/test_first_scale).
     Board f;
     QCOMPARE(visibleScales(f.board), QList<int>({100, 150, 200, 250}));
-    QCOMPARE(checkedScale(f.board), 100);
+    QCOMPARE(checkedScale(f.board), 150);
     action(f.board, QStringLiteral("scale300"))->trigger();
     QTest::qWait(50);
-    QCOMPARE(f.view->size(), QSize(422, 337));
-    QCOMPARE(checkedScale(f.board), 100);
+    QCOMPARE(f.view->size(), QSize(633, 506));
+    QCOMPARE(checkedScale(f.board), 150);
     // The window grows about its middle and stays on the screen.
     QVERIFY(f.choose(250));
     QCOMPARE(checkedScale(f.board), 250);
@@ -329,11 +357,11 @@ void TestView::keysStepThroughTheScales()
         return f.view->scale();
     };
     const auto settled = [&](int percent) { return QTest::qWaitFor([&] { return f.view->scale() == percent; }); };
-    press(Qt::Key_Plus);
+    // From the first start's 150 %.
     QVERIFY(settled(150));
-    press(Qt::Key_Equal);
-    QVERIFY(settled(200));
     press(Qt::Key_Plus);
+    QVERIFY(settled(200));
+    press(Qt::Key_Equal);
     QVERIFY(settled(250));
     // No further than fits.
     QCOMPARE(press(Qt::Key_Plus), 250);
@@ -376,14 +404,27 @@ void TestView::choicesAreRemembered()
     {
         Board f("Command1", file);
         QVERIFY(action(f.board, QStringLiteral("showDots"))->isChecked());
+        // The lattice's dots, named apart from the boxes counted under " Точки: ".
+        QCOMPARE(action(f.board, QStringLiteral("showDots"))->text(), QStringLiteral("Показывать &узлы сетки"));
+        QCOMPARE(action(f.board, QStringLiteral("contrast"))->text(), QStringLiteral("&Контрастные цвета"));
+        QVERIFY(!action(f.board, QStringLiteral("contrast"))->isChecked());
+        QVERIFY(!f.view->contrast());
         QVERIFY(f.choose(200));
         f.set("showDots", false);
+        f.set("contrast", true);
+        QVERIFY(f.view->contrast());
     }
+    // Under the keys they always had.
+    const QSettings written(file, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("board/showDots")).toString(), QStringLiteral("false"));
+    QCOMPARE(written.value(QStringLiteral("board/contrast")).toString(), QStringLiteral("true"));
     Board again("Command2", file);
     QTRY_COMPARE(again.view->scale(), 200);
     QCOMPARE(again.view->size(), QSize(844, 674));
     QCOMPARE(checkedScale(again.board), 200);
     QVERIFY(!action(again.board, QStringLiteral("showDots"))->isChecked());
+    QVERIFY(action(again.board, QStringLiteral("contrast"))->isChecked());
+    QVERIFY(again.view->contrast());
     // Maximising is not a choice: the next board opens at the scale chosen.
     again.board->showMaximized();
     QTRY_COMPARE(again.view->scale(), 250);
@@ -397,8 +438,9 @@ void TestView::rememberedNonsenseIsIgnored_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("dots");
-    QTest::newRow("not a number") << QByteArray("[board]\nscale=huge\nshowDots=perhaps\n") << 100 << true;
-    QTest::newRow("beyond the scales") << QByteArray("[board]\nscale=900\n") << 100 << true;
+    // Nonsense is as nothing remembered: the first start's scale.
+    QTest::newRow("not a number") << QByteArray("[board]\nscale=huge\nshowDots=perhaps\n") << 150 << true;
+    QTest::newRow("beyond the scales") << QByteArray("[board]\nscale=900\n") << 150 << true;
     QTest::newRow("between two scales") << QByteArray("[board]\nscale=175\nshowDots=false\n") << 150 << false;
     // Remembered from a larger screen: the largest that fits this one.
     QTest::newRow("too large for the screen") << QByteArray("[board]\nscale=300\n") << 250 << true;
@@ -445,6 +487,190 @@ void TestView::keyCirclesInTheMarkersColours()
         const QImage shot = label->grab().toImage();
         QCOMPARE(shot.pixelColor((key.center() * ratio()).toPoint()), colour);
         QCOMPARE(shot.pixelColor(((key.topRight() + QPointF(2, 0)) * ratio()).toPoint()), look::kBlack);
+    }
+}
+
+void TestView::contrastColoursMeasuredFromThePixels_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+}
+
+// "Контрастные цвета": free edges 3 : 1 on black, and the halo, the hint
+// and a drawn edge at least ΔE 40 (CIE76) apart to a normal eye and in each
+// simulated dichromacy, all read from the board's pixels; the colours are
+// the ones the palette's search chooses.
+void TestView::contrastColoursMeasuredFromThePixels()
+{
+    QFETCH(int, scale);
+    Board f;
+    QVERIFY(f.choose(scale));
+    f.set("contrast", true);
+    const double k = scale / 100.0;
+    playSome(f.board);
+    const std::optional<Edge> hinted = f.hint();
+    QVERIFY(hinted);
+    const QImage shot = f.shot();
+    const auto at = [&](const Edge& e, QPointF shift = {}) {
+        return f.pixelAtTwips(shot, middle(e).x(), middle(e).y(), shift);
+    };
+    const QColor free = at(freeEdgeBesides(*hinted));
+    const QColor drawn = at({V, 3, 7});
+    const QColor halo = at({H, 8, 2}, {0, 2 * k});
+    const QColor hint = at(*hinted);
+    const Rect emptyBox = shape1Rect({6, 6});
+    const QColor black = f.pixelAtTwips(shot, emptyBox.left, emptyBox.top);
+    QCOMPARE(black, look::kBlack);
+
+    QVERIFY2(colour::contrast(rgb(free), rgb(black)) >= 3, qPrintable(free.name()));
+    const std::pair<const char*, std::pair<QColor, QColor>> pairs[] = {{"halo and hint", {halo, hint}},
+                                                                       {"halo and drawn edge", {halo, drawn}},
+                                                                       {"hint and drawn edge", {hint, drawn}}};
+    for (colour::Vision v : colour::kVisions)
+        for (const auto& [what, pair] : pairs) {
+            const double d = colour::difference76(rgb(pair.first), rgb(pair.second), v);
+            const QString where = QStringLiteral("%1, %2: %3").arg(QLatin1String(what), QLatin1String(colour::name(v)));
+            QVERIFY2(d >= 40, qPrintable(where.arg(d)));
+        }
+
+    const colour::Palette chosen = colour::choosePalette();
+    QCOMPARE(free, qcolour(chosen.free));
+    QCOMPARE(halo, qcolour(chosen.halo));
+    QCOMPARE(hint, qcolour(chosen.hint));
+    QCOMPARE(drawn, qcolour(colour::kDrawn));
+}
+
+void TestView::hintHasAFormOfItsOwn_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("contrast");
+    for (int scale : {100, 200})
+        for (bool contrast : {false, true})
+            QTest::addRow("%d %%, %s", scale, contrast ? "contrast" : "described") << scale << contrast;
+}
+
+// Dashes, wider than an edge: along the hint's edge, just outside the line,
+// its colour comes and goes three times; across its middle it is three
+// times as wide as a drawn edge is green.
+void TestView::hintHasAFormOfItsOwn()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, contrast);
+    Board f;
+    QVERIFY(f.choose(scale));
+    f.set("contrast", contrast);
+    playSome(f.board);
+    const std::optional<Edge> hinted = f.hint();
+    QVERIFY(hinted);
+    const QColor mark = boardlook::colours(contrast).hint;
+    const QImage shot = f.shot();
+    const bool vertical = hinted->kind == V;
+    const Segment s = segment(*hinted);
+    const QPointF from = f.view->toPixels(s.x1, s.y1) * ratio(), to = f.view->toPixels(s.x2, s.y2) * ratio();
+    const double device = scale / 100.0 * ratio();  // device pixels to a pixel of the 100 % board
+    const QPointF aside = vertical ? QPointF(2 * device, 0) : QPointF(0, 2 * device);
+    const QPointF along = vertical ? QPointF(0, 1) : QPointF(1, 0);
+    int dashes = 0;
+    bool inDash = false;
+    for (QPointF p = from + aside; (vertical ? p.y() : p.x()) < (vertical ? to.y() : to.x()); p += along) {
+        const bool marked = shot.pixelColor(p.toPoint()) == mark;
+        dashes += marked && !inDash;
+        inDash = marked;
+    }
+    QCOMPARE(dashes, 3);
+
+    const auto across = [&](QPointF centre, bool crossVertical, const QColor& c) {
+        const QPointF step = crossVertical ? QPointF(1, 0) : QPointF(0, 1);
+        int count = 0;
+        for (int i = -int(8 * device); i <= int(8 * device); ++i)
+            count += shot.pixelColor((centre + step * i).toPoint()) == c;
+        return count;
+    };
+    const QPointF hintMiddle = (from + to) / 2;
+    const QPointF drawnMiddle = f.view->toPixels(middle({V, 3, 7}).x(), middle({V, 3, 7}).y()) * ratio();
+    QCOMPARE(across(hintMiddle, vertical, mark), qRound(6 * device));
+    QCOMPARE(across(drawnMiddle, true, look::kGreen), qRound(2 * device));
+}
+
+void TestView::ownersByShapeInTheContrastColours_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+}
+
+// Player 1's boxes crossed, player 2's a disc, in the board and in the
+// score frames' keys; in the described colours both are discs. A cross
+// leaves the middle of its square's sides black.
+void TestView::ownersByShapeInTheContrastColours()
+{
+    QFETCH(int, scale);
+    Board f("Command2");
+    QVERIFY(f.choose(scale));
+    playSome(f.board);
+    // The device pixel at a point, and the point on a side's middle, inside the square.
+    const auto pixelAt = [](const QImage& shot, QPointF p) {
+        return shot.pixelColor(int(std::floor(p.x() * ratio())), int(std::floor(p.y() * ratio())));
+    };
+    const auto sideMiddle = [](const QRectF& square) {
+        return QPointF(square.center().x(), square.top() + 0.15 * square.height());
+    };
+    const auto centreAndSide = [&](const Box& box) {
+        const QImage shot = f.shot();
+        const Rect m = shape1Rect(box);
+        const QRectF square(f.view->toPixels(m.left, m.top), f.view->toPixels(m.left + m.width, m.top + m.height));
+        return std::pair{pixelAt(shot, square.center()), pixelAt(shot, sideMiddle(square))};
+    };
+    const auto keySide = [&](const char* name) {
+        auto* label = f.board->findChild<KeyedName*>(QString::fromLatin1(name));
+        return pixelAt(label->grab().toImage(), sideMiddle(label->keyRect()));
+    };
+    for (bool contrast : {false, true}) {
+        f.set("contrast", contrast);
+        QCOMPARE(centreAndSide({1, 1}), std::pair(look::kRed, contrast ? look::kBlack : look::kRed));
+        QCOMPARE(centreAndSide({11, 12}), std::pair(look::kMagenta, look::kMagenta));
+        for (const char* name : {"Label3", "Label10"})
+            QCOMPARE(keySide(name), contrast ? look::kBlack : look::kRed);
+        for (const char* name : {"Label4", "Label9"})
+            QCOMPARE(keySide(name), look::kMagenta);
+    }
+}
+
+void TestView::dotsLieWholeOverTheCrossings_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("contrast");
+    for (int scale : {100, 200})
+        for (bool contrast : {false, true})
+            QTest::addRow("%d %%, %s", scale, contrast ? "contrast" : "described") << scale << contrast;
+}
+
+// Where drawn and free edges cross, the dot's whole disc is its own colour.
+void TestView::dotsLieWholeOverTheCrossings()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, contrast);
+    Board f;
+    QVERIFY(f.choose(scale));
+    f.set("contrast", contrast);
+    playSome(f.board);
+    const QImage shot = f.shot();
+    // Device pixels whose every corner lies inside the dot.
+    const double inside = 4 * scale / 100.0 * ratio() - 1;
+    // Below right of box (1, 1), whose right and bottom are drawn, and amid free edges.
+    const QPointF corners[] = {{kBoardLeft + kCell, kBoardTop + kCell}, {kBoardLeft + 3 * kCell, kBoardTop + 4 * kCell}};
+    for (const QPointF& corner : corners) {
+        const QPointF centre = f.view->toPixels(corner.x(), corner.y()) * ratio();
+        int whole = 0;
+        for (int x = int(centre.x() - inside) - 1; x <= int(centre.x() + inside) + 1; ++x)
+            for (int y = int(centre.y() - inside) - 1; y <= int(centre.y() + inside) + 1; ++y)
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= inside) {
+                    QCOMPARE(shot.pixelColor(x, y), boardlook::kDot);
+                    ++whole;
+                }
+        // The lines' width and more of them, both ways.
+        QVERIFY(whole >= 4 * 4 * scale / 100 * ratio() * ratio());
     }
 }
 

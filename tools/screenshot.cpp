@@ -1,10 +1,12 @@
 // Opens a board, plays a few moves and saves a picture of the screen: the
 // README's screenshots, taken under Xvfb.
-// Usage: screenshot two|computer|review FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
-//   SCALE     the board's scale in percent, chosen in "Вид", "Масштаб"
+// Usage: screenshot two|computer|contrast|review FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
+//   SCALE     the board's scale in percent, chosen in "Вид", "Масштаб"; unless
+//             given, the first start's
 //   two       the two-player board in the middle of a round, as it looks without the aids
 //   computer  the computer's board after its turn, the turn in its halo and the
 //             pointer over a free edge
+//   contrast  the same in "Контрастные цвета", with a hint asked for
 //   review    two rounds against "Обычный", the player's moves the original level's,
 //             the second reviewed from its results: the player's first mistake
 //             with a reason shown, else its first mistake
@@ -106,6 +108,15 @@ bool settleUntil(Condition holds)
     return holds();
 }
 
+// The computer's board in the contrast colours, as above, and the hint's dashes on the player's next edge.
+bool contrasting(tromel::BoardWindow* board)
+{
+    board->findChild<QAction*>(QStringLiteral("contrast"))->setChecked(true);
+    computer(board);
+    board->findChild<QAction*>(QStringLiteral("hint"))->trigger();
+    return settleUntil([board] { return board->view()->hint().has_value(); });
+}
+
 // The player draws what the original level would, against the same level
 // turn by turn, for two rounds; then the review of the second from its
 // results, at the player's first mistake with a reason (else its first).
@@ -152,10 +163,11 @@ QWidget* review(tromel::App& app)
 int main(int argc, char* argv[])
 {
     if (argc < 3 || (qstrcmp(argv[1], "two") != 0 && qstrcmp(argv[1], "computer") != 0 &&
-                     qstrcmp(argv[1], "review") != 0))
+                     qstrcmp(argv[1], "contrast") != 0 && qstrcmp(argv[1], "review") != 0))
         return 2;
     const bool reviewed = qstrcmp(argv[1], "review") == 0;
-    const bool againstComputer = reviewed || qstrcmp(argv[1], "computer") == 0;
+    const bool contrast = qstrcmp(argv[1], "contrast") == 0;
+    const bool againstComputer = reviewed || contrast || qstrcmp(argv[1], "computer") == 0;
     if (argc > 3)
         qputenv("QT_SCALE_FACTOR", argv[3]);
     QApplication application(argc, argv);
@@ -173,6 +185,8 @@ int main(int argc, char* argv[])
     QWidget* shown = board;
     if (reviewed)
         shown = review(app);
+    else if (contrast)
+        shown = contrasting(board) ? board : nullptr;
     else if (againstComputer)
         computer(board);
     else

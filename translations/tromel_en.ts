@@ -1046,10 +1046,6 @@ Arguments:
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <source>Показывать &amp;точки</source>
-        <translation>Show &amp;Dots</translation>
-    </message>
-    <message>
         <source>Показывать &amp;последний ход</source>
         <translation>Show Last &amp;Move</translation>
     </message>
@@ -1060,6 +1056,15 @@ Arguments:
     <message>
         <source>&amp;Как в системе</source>
         <translation>&amp;System Language</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;узлы сетки</source>
+        <extracomment>The lattice&apos;s dots at the corners of the boxes, not the boxes counted in &quot;Точки:&quot;.</extracomment>
+        <translation>Show Grid &amp;Dots</translation>
+    </message>
+    <message>
+        <source>&amp;Контрастные цвета</source>
+        <translation>&amp;High-Contrast Colours</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleHints>
 
+#include "board/BoardLook.h"
 #include "board/Game.h"
 #include "board/Geometry.h"
 #include "platform/Look.h"
@@ -21,11 +22,6 @@ constexpr int kEdgeWidth = 2;
 constexpr int kBorderWidth = 6;
 constexpr int kHaloReach = 3;  // on either side of an edge
 constexpr int kDotSize = 8;
-// Strong enough to find on a full board at a glance.
-const QColor kHalo{255, 255, 0, 191};
-const QColor kDot{190, 190, 190};
-const QColor kHint{255, 140, 0};
-const QColor kHintBand{255, 140, 0, 128};
 
 std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
 {
@@ -34,8 +30,6 @@ std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
         set.set(innerEdgeIndex(e));
     return set;
 }
-
-QColor ownerColour(uint8_t owner) { return owner == 1 ? look::kRed : look::kMagenta; }
 }  // namespace
 
 BoardView::BoardView(QWidget* parent, const Game& game)
@@ -103,7 +97,8 @@ QColor BoardView::edgeColour(const Edge& e) const
     syncAids();
     if (std::find(hover_.begin(), hover_.end(), e) != hover_.end())
         return look::kLightBlue;
-    return std::find(hint_.begin(), hint_.end(), e) != hint_.end() ? kHint : look::kNavy;
+    const boardlook::Colours& colours = boardlook::colours(contrast_);
+    return std::find(hint_.begin(), hint_.end(), e) != hint_.end() ? colours.hint : colours.free;
 }
 
 std::optional<Edge> BoardView::hint() const
@@ -134,7 +129,7 @@ QColor BoardView::shape1Colour(int k) const
     if (!shape1Visible(k))
         return {};
     const Box b = shape1Box(k);
-    return ownerColour(game_.BoxOwner()[b.row][b.col]);
+    return boardlook::ownerColour(game_.BoxOwner()[b.row][b.col]);
 }
 
 const BoardView::Pixels& BoardView::pixels()
@@ -234,6 +229,12 @@ void BoardView::setShowDots(bool on)
     allChanged();
 }
 
+void BoardView::setContrast(bool on)
+{
+    contrast_ = on;
+    allChanged();
+}
+
 void BoardView::setHintRule(std::function<std::optional<Edge>()> hint)
 {
     hintRule_ = std::move(hint);
@@ -302,38 +303,58 @@ void BoardView::paintEvent(QPaintEvent* event)
     const Pixels& px = pixels();
     const QRegion& region = event->region();
     QPainter p(this);
-    if (showDots_) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kDot);
-        for (int i = 0; i < kDots; ++i)
-            if (region.intersects(px.dotAreas[i]))
-                p.drawEllipse(px.dots[i]);
-        p.setRenderHint(QPainter::Antialiasing, false);
-    }
     // Under the edges, so that each stays green on its centre line.
     for (const Edge& e : halo_)
         if (region.intersects(px.edgeAreas[innerEdgeIndex(e)]))
-            p.fillRect(px.halos[innerEdgeIndex(e)], kHalo);
-    for (const Edge& e : hint_)
-        if (region.intersects(px.edgeAreas[innerEdgeIndex(e)]))
-            p.fillRect(px.halos[innerEdgeIndex(e)], kHintBand);
+            p.fillRect(px.halos[innerEdgeIndex(e)], boardlook::colours(contrast_).halo);
     for (int i = 0; i < kEdges; ++i)
         if (region.intersects(px.edgeAreas[i]))
             p.fillRect(px.edges[i], edgeColour(innerEdges()[i]));
+    paintHint(p, region);
     for (std::size_t i = 0; i < px.border.size(); ++i)
         if (region.intersects(px.borderAreas[i]))
             p.fillRect(px.border[i], look::kGreen);
+    paintDots(p, region);
+    paintOwners(p, region);
+}
 
+void BoardView::paintHint(QPainter& p, const QRegion& region)
+{
+    const Pixels& px = pixels();
+    for (const Edge& e : hint_) {
+        const int i = innerEdgeIndex(e);
+        if (!region.intersects(px.edgeAreas[i]))
+            continue;
+        for (const QRectF& dash : boardlook::hintDashes(px.edges[i], e.kind == EdgeKind::Vertical, scale_ / 100.0))
+            p.fillRect(dash, edgeColour(e));
+    }
+}
+
+void BoardView::paintDots(QPainter& p, const QRegion& region)
+{
+    if (!showDots_)
+        return;
+    // Over the lines, whole at every crossing.
+    const Pixels& px = pixels();
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    p.setBrush(boardlook::kDot);
+    for (int i = 0; i < kDots; ++i)
+        if (region.intersects(px.dotAreas[i]))
+            p.drawEllipse(px.dots[i]);
+    p.restore();
+}
+
+void BoardView::paintOwners(QPainter& p, const QRegion& region)
+{
+    const Pixels& px = pixels();
+    const bool byShape = boardlook::colours(contrast_).ownersByShape;
     for (int k = 0; k < kBoxes; ++k) {
         const Box b = shape1Box(k);
         const uint8_t owner = game_.BoxOwner()[b.row][b.col];
-        if (owner == 0 || !region.intersects(px.markerAreas[k]))
-            continue;
-        p.setBrush(ownerColour(owner));
-        p.drawEllipse(px.markers[k]);
+        if (owner != 0 && region.intersects(px.markerAreas[k]))
+            boardlook::paintOwner(p, px.markers[k], owner, byShape);
     }
 }
 

@@ -2,8 +2,9 @@
 // The client area of a board window: the border, the edge items Line1 and
 // Line2 and the box markers Shape1, painted from the game. It keeps no state
 // of the position of its own: what it shows is read from the game at each
-// paint. Two aids lie over the picture: a halo on the last turn played, and
-// the edge a click at the pointer would draw.
+// paint. Three aids lie over the picture: a halo on the last turn played,
+// the edge a click at the pointer would draw, and the hint's dashes. It is
+// painted in one of two sets of colours (board/BoardLook.h).
 //
 // A change is only noted where it is reported; once a pass of the event loop
 // the view compares what it last painted of the aids with what the game and
@@ -28,6 +29,8 @@
 #include "board/Edge.h"
 #include "platform/NextPass.h"
 #include "platform/ScaledChildren.h"
+
+class QPainter;
 
 namespace tromel {
 
@@ -63,13 +66,16 @@ public:
 
     // The last turn of the side that is not to move gets the halo; off, none does.
     void setShowLastTurn(bool on);
-    // A light dot at every corner of the lattice, under the edges and the border.
+    // A light dot at every corner of the lattice inside the border, over the edges.
     void setShowDots(bool on);
+    // The contrast set of colours, and owners by shape as well; off, the described set.
+    void setContrast(bool on);
+    bool contrast() const { return contrast_; }
     // Where the pointer's edge comes from: the edges a click at the pointer
     // would draw now, shown in light blue; none where no click is taken.
     void setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer);
     // Where the hint comes from: the edge a hint advised while it still
-    // stands, marked in orange; none once the player has moved.
+    // stands, marked with dashes; none once the player has moved.
     void setHintRule(std::function<std::optional<Edge>()> hint);
 
     // What changed in the game, to be painted again.
@@ -137,6 +143,11 @@ private:
     void syncAids() const;
     void replace(std::vector<Edge>& shown, const std::vector<Edge>& now) const;
 
+    // Parts of a paint, within the region painted.
+    void paintHint(QPainter& p, const QRegion& region);
+    void paintDots(QPainter& p, const QRegion& region);
+    void paintOwners(QPainter& p, const QRegion& region);
+
     const Game& game_;
     Pixels pixels_;
     ScaledChildren children_;
@@ -145,6 +156,7 @@ private:
     int scale_ = 100;
     QPoint origin_;
     bool showDots_ = false;
+    bool contrast_ = false;
     std::function<std::vector<Edge>()> edgesAtPointer_;
     std::function<std::optional<Edge>()> hintRule_;
     bool showLastTurn_ = true;

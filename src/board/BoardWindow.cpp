@@ -49,10 +49,10 @@ void separator(QWidget* parent, const char* name)
     line->setFixedSize(r.width(), 1);
 }
 
-// A side's name with the colour of its markers beside it.
-QLabel* name(QWidget* parent, const char* name, int top, const QColor& key)
+// A side's name with the mark of its boxes beside it.
+QLabel* name(QWidget* parent, const char* name, int top, uint8_t owner)
 {
-    return look::setUpLabel(new KeyedName(parent, key), name, QStringLiteral("-"), 120, top, 1095, 255, look::kYellow);
+    return look::setUpLabel(new KeyedName(parent, owner), name, QStringLiteral("-"), 120, top, 1095, 255, look::kYellow);
 }
 
 QLabel* number(QWidget* parent, const char* name, int top, const QColor& colour)
@@ -140,17 +140,17 @@ void BoardWindow::build()
     });
 
     Frame1 = frame(view_, "Frame1", QString(), 4920, 480);
-    Label3 = name(Frame1, "Label3", 360, look::kRed);
+    Label3 = name(Frame1, "Label3", 360, 1);
     Label5 = number(Frame1, "Label5", 600, look::kCyan);
     separator(Frame1, "Line7");
-    Label4 = name(Frame1, "Label4", 1080, look::kMagenta);
+    Label4 = name(Frame1, "Label4", 1080, 2);
     Label6 = number(Frame1, "Label6", 1320, look::kCyan);
 
     Frame2 = frame(view_, "Frame2", QString(), 4920, setup_.frame2Top);
-    Label10 = name(Frame2, "Label10", 360, look::kRed);
+    Label10 = name(Frame2, "Label10", 360, 1);
     Label8 = number(Frame2, "Label8", 600, look::kMagenta);
     separator(Frame2, "Line8");
-    Label9 = name(Frame2, "Label9", 1080, look::kMagenta);
+    Label9 = name(Frame2, "Label9", 1080, 2);
     Label7 = number(Frame2, "Label7", 1320, look::kMagenta);
 
     Label1 = look::label(view_, "Label1", QString(), 360, 4680, 1335, 255, look::kYellow);

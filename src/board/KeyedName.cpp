@@ -5,9 +5,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "board/BoardLook.h"
+
 namespace tromel {
 
-KeyedName::KeyedName(QWidget* parent, const QColor& key) : QLabel(parent), key_(key) {}
+KeyedName::KeyedName(QWidget* parent, uint8_t owner) : QLabel(parent), owner_(owner) {}
+
+void KeyedName::setByShape(bool on)
+{
+    byShape_ = on;
+    update();
+}
 
 QRectF KeyedName::keyRect() const
 {
@@ -26,10 +34,7 @@ void KeyedName::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(key_);
-    p.drawEllipse(keyRect());
+    boardlook::paintOwner(p, keyRect(), owner_, byShape_);
 }
 
 }  // namespace tromel

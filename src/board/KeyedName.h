@@ -1,8 +1,10 @@
 #pragma once
-// A side's name in a score frame with a small circle in the colour of its
-// box markers just after it, so that the board says who is who.
+// A side's name in a score frame with a small mark of its box markers just
+// after it, in their colour and, with the owners by shape, their shape, so
+// that the board says who is who.
 
-#include <QColor>
+#include <cstdint>
+
 #include <QLabel>
 
 namespace tromel {
@@ -10,17 +12,18 @@ namespace tromel {
 class KeyedName : public QLabel {
     Q_OBJECT
 public:
-    KeyedName(QWidget* parent, const QColor& key);
+    KeyedName(QWidget* parent, uint8_t owner);
 
-    QColor key() const { return key_; }
-    // The circle's place in the label.
+    // The mark's place in the label.
     QRectF keyRect() const;
+    void setByShape(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor key_;
+    uint8_t owner_;
+    bool byShape_ = false;
 };
 
 }  // namespace tromel

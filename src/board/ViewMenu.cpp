@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "board/BoardLook.h"
 #include "board/BoardView.h"
+#include "board/KeyedName.h"
 #include "platform/Language.h"
 #include "platform/Retranslated.h"
 #include "platform/Settings.h"
@@ -37,11 +39,14 @@ ViewMenu::ViewMenu(QMainWindow* window, BoardView* view, Settings& settings)
     showDots_ = flag("showDots", QStringLiteral("board/showDots"), [view](bool on) { view->setShowDots(on); });
     showLastTurn_ =
         flag("showLastTurn", QStringLiteral("board/showLastTurn"), [view](bool on) { view->setShowLastTurn(on); });
+    // Off unless chosen: the board keeps its colours.
+    contrast_ = flag("contrast", QStringLiteral("board/contrast"), [this](bool on) { showContrast(on); }, false);
     addLanguageMenu();
     keepTranslated(window, this, [this] { setTexts(); });
 
     // The window first opens at the remembered scale, or the largest below it that fits.
-    const int remembered = settings_.number(kScaleKey, 100, BoardView::scales().front(), BoardView::scales().back());
+    const int remembered =
+        settings_.number(kScaleKey, firstStartScale(), BoardView::scales().front(), BoardView::scales().back());
     const std::vector<int> offered = offeredScales();
     int start = offered.front();
     for (int percent : offered)
@@ -126,19 +131,21 @@ void ViewMenu::setTexts()
             a->setText(tr(text));
     zoomIn_->setText(tr("&Крупнее"));
     zoomOut_->setText(tr("&Мельче"));
-    showDots_->setText(tr("Показывать &точки"));
+    //: The lattice's dots at the corners of the boxes, not the boxes counted in "Точки:".
+    showDots_->setText(tr("Показывать &узлы сетки"));
     showLastTurn_->setText(tr("Показывать &последний ход"));
+    contrast_->setText(tr("&Контрастные цвета"));
     language_->setTitle(tr("&Язык"));
     systemLanguage_->setText(tr("&Как в системе"));
 }
 
-QAction* ViewMenu::flag(const char* name, const QString& key, std::function<void(bool)> show)
+QAction* ViewMenu::flag(const char* name, const QString& key, std::function<void(bool)> show, bool fallback)
 {
     QAction* a = menu_->addAction(QString());
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(true);
     // Connected after the remembered state is set: only the player's choice is written.
-    a->setChecked(settings_.flag(key, true));
+    a->setChecked(settings_.flag(key, fallback));
     show(a->isChecked());
     connect(a, &QAction::toggled, this, [this, key, show](bool on) {
         settings_.setFlag(key, on);
@@ -147,12 +154,42 @@ QAction* ViewMenu::flag(const char* name, const QString& key, std::function<void
     return a;
 }
 
+void ViewMenu::showContrast(bool on)
+{
+    view_->setContrast(on);
+    // The score frames' keys show the owners as the boxes do.
+    for (KeyedName* key : window_->findChildren<KeyedName*>())
+        key->setByShape(boardlook::colours(on).ownersByShape);
+}
+
+QSize ViewMenu::windowExtra() const
+{
+    // Its menu bar and, once shown, its frame.
+    return window_->isVisible() ? window_->frameGeometry().size() - view_->size()
+                                : QSize(0, window_->menuBar()->sizeHint().height());
+}
+
+int ViewMenu::firstStartScale() const
+{
+    // The largest scale at which the window, its menu bar with the board, is at
+    // most two thirds of the screen's free height, and never below the
+    // smallest. The frame is not counted: the window manager adds it once the
+    // window is shown. With a menu bar of 18 pixels: 150 % on 1280 × 1024
+    // (506 + 18 of 682), 200 % on 1920 × 1080 (674 + 18 of 720), 100 % on
+    // 1024 × 768 (150 % would be 506 + 18 of 512).
+    const QScreen* screen = window_->screen();
+    const int room = screen ? screen->availableGeometry().height() * 2 / 3 : 0;
+    int first = BoardView::scales().front();
+    for (int percent : offeredScales())
+        if (view_->sizeAt(percent).height() + windowExtra().height() <= room)
+            first = percent;
+    return first;
+}
+
 std::vector<int> ViewMenu::offeredScales() const
 {
     const QScreen* screen = window_->screen();
-    // What the window adds to the client area: its menu bar and, once shown, its frame.
-    const QSize extra = window_->isVisible() ? window_->frameGeometry().size() - view_->size()
-                                             : QSize(0, window_->menuBar()->sizeHint().height());
+    const QSize extra = windowExtra();
     std::vector<int> offered;
     for (int percent : BoardView::scales()) {
         const QSize needed = view_->sizeAt(percent) + extra;

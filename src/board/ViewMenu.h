@@ -1,15 +1,18 @@
 #pragma once
 // The board window's menu "Вид": the board's scale ("Масштаб", and the keys
 // Ctrl++, Ctrl+= and Ctrl+− through "Крупнее" and "Мельче"), the lattice's
-// dots and the last turn's halo, each remembered, and the interface's
-// language ("Язык": the system's, Русский or English). Only the scales at which
-// the window fits its screen are offered; a window larger than the board at
-// the chosen scale, as when maximised, shows the largest that fits it.
+// dots, the last turn's halo and the contrast colours, each remembered, and
+// the interface's language ("Язык": the system's, Русский or English). Only
+// the scales at which the window fits its screen are offered; a window larger
+// than the board at the chosen scale, as when maximised, shows the largest
+// that fits it. Until a scale is chosen, the board opens at the largest that
+// leaves the screen room (firstStartScale).
 
 #include <functional>
 #include <vector>
 
 #include <QObject>
+#include <QSize>
 
 class QAction;
 class QActionGroup;
@@ -44,8 +47,13 @@ private:
     void setTexts();
     // Checks the scale shown and offers only those that fit.
     void showScales();
-    // A switch of the board, remembered under its key; on unless the player turned it off.
-    QAction* flag(const char* name, const QString& key, std::function<void(bool)> show);
+    // What the window adds to the board's client area.
+    QSize windowExtra() const;
+    // The scale of a window that has none remembered.
+    int firstStartScale() const;
+    void showContrast(bool on);
+    // A switch of the board, remembered under its key; as the fallback unless the player chose.
+    QAction* flag(const char* name, const QString& key, std::function<void(bool)> show, bool fallback = true);
 
     QMainWindow* window_;
     BoardView* view_;
@@ -57,6 +65,7 @@ private:
     QAction* zoomOut_ = nullptr;
     QAction* showDots_ = nullptr;
     QAction* showLastTurn_ = nullptr;
+    QAction* contrast_ = nullptr;
     QMenu* language_ = nullptr;
     QAction* systemLanguage_ = nullptr;
     bool sized_ = false;

@@ -9,7 +9,7 @@ namespace tromel {
 
 namespace {
 constexpr int kConnectMs = 1000;
-constexpr int kAnswerMs = 3000;  // the holder answers from its event loop, which may be busy a moment
+constexpr int kAnswerMs = 5000;  // the holder answers from its event loop, which may be busy a moment
 constexpr int kReadMs = 2000;
 const QByteArray kTaken = "taken\n";
 }  // namespace
