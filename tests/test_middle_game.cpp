@@ -39,6 +39,25 @@ pos::Grids after(const Edges& drawn)
     return g;
 }
 
+// The position once the edge is drawn and the other side takes what it offers.
+pos::Grids handedOver(const pos::Grids& g, const Edge& e)
+{
+    pos::Grids after = g;
+    pos::draw(after, {e});
+    MozgiTake(after.v, after.h);
+    return after;
+}
+
+// Either edge of a box sacrificed hands the same box over.
+bool handsOverAsOneOf(const pos::Grids& g, const Edge& e, const Edges& edges)
+{
+    const pos::Grids after = handedOver(g, e);
+    return std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
+        const pos::Grids then = handedOver(g, other);
+        return then.v == after.v && then.h == after.h;
+    });
+}
+
 QString names(const Edges& edges)
 {
     QStringList out;
@@ -63,7 +82,8 @@ void TestMiddleGame::keepsControlWithASacrifice_data()
     QTest::addColumn<Edges>("keepControl");
     // The engine opened the round. It drew V4,2, after which 3 of 16
     // continuations won; after V1,10 or V2,10, 15 of 16 did: one box given
-    // to make the other side face the last safe move.
+    // (by either of its edges) to make the other side face the last safe
+    // move.
     QTest::newRow("one box in the top right corner")
         << edgesIn("H6,7 H3,7 H3,5 H10,6 H9,11 H5,11 V3,4 V2,3 H10,2 V9,4 V1,3 V1,5 V11,7 H8,9 H7,11 H2,5 V3,5 "
                    "H6,1 H7,7 V8,3 V11,3 V7,3 V1,9 V6,8 V6,6 H7,2 H6,11 H9,5 H5,2 H2,11 H9,2 V8,11 H4,12 V2,2 "
@@ -95,8 +115,7 @@ void TestMiddleGame::keepsControlWithASacrifice()
         SeededUniform random(seed);
         const Edges turn = strongTurn(g.v, g.h, [&random] { return random.next(); });
         QCOMPARE(int(turn.size()), 1);
-        QVERIFY2(std::find(keepControl.begin(), keepControl.end(), turn.front()) != keepControl.end(),
-                 qPrintable(names(turn)));
+        QVERIFY2(handsOverAsOneOf(g, turn.front(), keepControl), qPrintable(names(turn)));
     }
 }
 

@@ -128,7 +128,7 @@ private slots:
 void TestReview::marksThePlantedMistakeAsTheSolverJudges_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 3u, 4u})
+    for (unsigned seed : {1u, 5u, 6u})
         QTest::addRow("seed %u", seed) << seed;
 }
 

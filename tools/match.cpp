@@ -1,15 +1,21 @@
 // Plays seeded rounds between two computer players, the sides opening in
 // turn, and prints the result for the first:
 //   match --rounds N --seed S [--first PLAYER] [--second PLAYER]
-//         [--nodes N] [--playouts N] [--jobs N]
-// Players: the levels original, medium and strong, and the sparring partner mcts
-// (Monte-Carlo tree search, for measuring only). The strong level searches
-// within a count of nodes (--nodes, the engine's standard count unless told)
-// and mcts runs a count of playouts a turn (--playouts), so that a round
-// depends on its seeds alone: each round is seeded from S and its number,
-// and --jobs only spreads the rounds over threads. Progress goes to standard
-// error; standard output gives each player's time per turn, then on its last
-// line
+//         [--nodes N | --deadline MS] [--playouts N] [--jobs N]
+// Players: the levels original, medium and strong, the strong level as it
+// was (strong-before, for measuring the change only) and the sparring
+// partner mcts (Monte-Carlo tree search, for measuring only). The strong
+// level searches within a count of nodes (--nodes, the engine's standard
+// count unless told) and mcts runs a count of playouts a turn (--playouts),
+// so that a round depends on its seeds alone: each round is seeded from S
+// and its number, and --jobs only spreads the rounds over threads. With
+// --deadline the strong level thinks as in the game instead, its fight for
+// control within that many milliseconds, and a round depends on the
+// machine's speed too. Progress goes to standard error; standard output
+// gives each player's time per turn, for the strong level how early it knew
+// who gets control (the median of each round's first turn whose verdict was
+// worked out, in free edges, and the share of its turns with safe edges
+// left that it played blind), then on its last line
 //   won W drawn D lost L margin M
 // with M the first player's mean box margin per round.
 
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "MonteCarloTurn.h"
+#include "before/StrongTurn.h"
 #include "board/Game.h"
 #include "computer/Level.h"
 #include "platform/Uniform.h"
@@ -36,10 +43,11 @@ using namespace tromel;
 namespace {
 
 constexpr const char* kSparringName = "mcts";
+constexpr const char* kBeforeName = "strong-before";
 constexpr int kStandardPlayouts = 2000;
 
 struct Player {
-    std::optional<Level> level;  // none for the sparring partner
+    std::optional<Level> level;  // none for the sparring partner and the strong level as it was
     std::string name;
 };
 
@@ -50,11 +58,32 @@ struct Settings {
     uint32_t seed = 0;
 };
 
+// What the strong level knew of control over a round.
+struct Sight {
+    std::optional<int> firstKnown;  // free edges at the first turn whose verdict was worked out
+    int safeTurns = 0;              // turns with safe edges left
+    int blindTurns = 0;             // of those, chosen blind
+};
+
 // One round's outcome and how long each player's turns took, in microseconds.
 struct Round {
     int margin = 0;
     std::vector<double> times[2];
+    Sight sight[2];
 };
+
+// The turn of a strong level, and what it knew.
+template <typename Plan>
+std::vector<Edge> noted(const Plan& plan, Sight& sight)
+{
+    if (plan.safeLeft) {
+        ++sight.safeTurns;
+        sight.blindTurns += !plan.controlKnown;
+        if (plan.controlKnown && !sight.firstKnown)
+            sight.firstKnown = plan.freeEdges;
+    }
+    return plan.turn;
+}
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -64,7 +93,7 @@ struct Round {
 
 std::optional<Player> playerNamed(const std::string& name)
 {
-    if (name == kSparringName)
+    if (name == kSparringName || name == kBeforeName)
         return Player{std::nullopt, name};
     if (const std::optional<Level> level = levelNamed(name))
         return Player{level, name};
@@ -91,9 +120,14 @@ Round playRound(const Settings& settings, unsigned long number)
         SeededUniform& own = random[mover - 1];
         const auto draw = [&own] { return own.next(); };
         const auto start = std::chrono::steady_clock::now();
+        Sight& sight = round.sight[mover - 1];
         const std::vector<Edge> turn =
-            player.level ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
-                         : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
+            player.level == Level::Strong
+                ? noted(strongPlan(game.VLine(), game.HLine(), draw, settings.limits), sight)
+            : player.level ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
+            : player.name == kBeforeName
+                ? noted(before::strongPlan(game.VLine(), game.HLine(), draw, settings.limits), sight)
+                : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
         round.times[mover - 1].push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (turn.empty())
@@ -132,6 +166,25 @@ void printTimes(const std::string& name, std::vector<double> times)
                 duration(at(0.99)).c_str(), duration(times.back()).c_str(), times.size());
 }
 
+void printSight(const std::string& name, const std::vector<Round>& rounds, int side)
+{
+    std::vector<int> first;
+    long safe = 0, blind = 0;
+    for (const Round& r : rounds) {
+        if (r.sight[side].firstKnown)
+            first.push_back(*r.sight[side].firstKnown);
+        safe += r.sight[side].safeTurns;
+        blind += r.sight[side].blindTurns;
+    }
+    if (safe == 0)
+        return;
+    std::sort(first.begin(), first.end());
+    std::printf("control %s: first known at a median of %d free edges in %zu rounds, blind in %.1f %% of %ld turns "
+                "with safe edges left\n",
+                name.c_str(), first.empty() ? 0 : first[first.size() / 2], first.size(),
+                100.0 * double(blind) / double(safe), safe);
+}
+
 bool readNumber(const char* text, unsigned long max, unsigned long& out)
 {
     char* end = nullptr;
@@ -146,8 +199,8 @@ bool readNumber(const char* text, unsigned long max, unsigned long& out)
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: match --rounds N --seed S [--first PLAYER] [--second PLAYER]\n"
-                         "             [--nodes N] [--playouts N] [--jobs N]\n"
-                         "players: original, medium, strong, mcts (defaults: strong against original)\n");
+                         "             [--nodes N | --deadline MS] [--playouts N] [--jobs N]\n"
+                         "players: original, medium, strong, strong-before, mcts (defaults: strong against original)\n");
     std::exit(2);
 }
 
@@ -180,6 +233,8 @@ int main(int argc, char** argv)
             settings.players[option == "--second"] = *player;
         } else if (option == "--nodes" && readNumber(value, 1000000000, number) && number > 0)
             settings.limits = TurnLimits::ofNodes(long(number));
+        else if (option == "--deadline" && readNumber(value, 100000, number) && number > 0)
+            settings.limits = TurnLimits::withDeadline(std::chrono::milliseconds(number));
         else if (option == "--playouts" && readNumber(value, 10000000, number) && number > 0)
             settings.playouts = int(number);
         else if (option == "--jobs" && readNumber(value, 64, number) && number > 0)
@@ -221,8 +276,11 @@ int main(int argc, char** argv)
         for (int side = 0; side < 2; ++side)
             times[side].insert(times[side].end(), r.times[side].begin(), r.times[side].end());
     }
-    for (int side = 0; side < 2; ++side)
-        printTimes((side == 0 ? "first " : "second ") + settings.players[side].name, times[side]);
+    for (int side = 0; side < 2; ++side) {
+        const std::string name = (side == 0 ? "first " : "second ") + settings.players[side].name;
+        printTimes(name, times[side]);
+        printSight(name, results, side);
+    }
     std::printf("won %lu drawn %lu lost %lu margin %.2f\n", won, drawn, lost, double(margin) / double(rounds));
     return 0;
 }

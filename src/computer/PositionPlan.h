@@ -44,6 +44,13 @@ struct PositionPlan {
     std::vector<Edge> turn;
     int boxes = 0;       // that the side to move makes from here on, of those not yet owned
     bool exact = false;  // searched to the end
+    // What the plan knew of control in the position its takes leave: whether
+    // safe edges were left to fight over, and whether who gets control was
+    // worked out (by Nimstring or the search to the end) or the edge was
+    // chosen blind; and how many edges were free there.
+    bool safeLeft = false;
+    bool controlKnown = false;
+    int freeEdges = 0;
 };
 
 // The grids are only read. Within the policy's limits, and legal however

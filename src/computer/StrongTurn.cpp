@@ -1,10 +1,13 @@
 #include "computer/StrongTurn.h"
 
-#include "computer/PositionPlan.h"
-
 namespace tromel {
 
 std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource& random, const TurnLimits& limits)
+{
+    return strongPlan(v, h, random, limits).turn;
+}
+
+PositionPlan strongPlan(const VGrid& v, const HGrid& h, const UniformSource& random, const TurnLimits& limits)
 {
     PlanPolicy turn;
     turn.limits = limits;
@@ -15,7 +18,7 @@ std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource
     turn.control.share = 1.0;
     turn.shallow.share = 0.8;
     turn.random = &random;
-    return planPosition(v, h, turn).turn;
+    return planPosition(v, h, turn);
 }
 
 }  // namespace tromel

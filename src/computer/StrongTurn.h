@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/Grids.h"
+#include "computer/PositionPlan.h"
 #include "computer/TurnLimits.h"
 #include "platform/Uniform.h"
 
@@ -22,5 +23,8 @@ namespace tromel {
 // they stop it; as good as they allow.
 std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource& random,
                              const TurnLimits& limits = TurnLimits());
+// The same turn with what the engine knew when it chose it.
+PositionPlan strongPlan(const VGrid& v, const HGrid& h, const UniformSource& random,
+                        const TurnLimits& limits = TurnLimits());
 
 }  // namespace tromel
