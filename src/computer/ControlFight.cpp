@@ -1,5 +1,7 @@
 #include "computer/ControlFight.h"
 
+#include <algorithm>
+
 #include "computer/ChainsAndRings.h"
 #include "computer/Estimate.h"
 #include "computer/Nimstring.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr double kNimstringShare = 0.8;
 // Above this many free strings Nimstring has not finished within a turn of
 // the fight in any measured round: the time is saved.
-constexpr int kNimstringFreeStrings = 170;
+constexpr int kNimstringFreeStrings = 164;
 constexpr int kWorthPlayouts = 64;
 
 // What control will be worth once the safe moves are gone, on average.
@@ -30,14 +32,36 @@ int futureWorth(const Board& board, PlayoutRandom& random, Budget& budget)
 
 int anySafeMove(const MoveList& list, PlayoutRandom& random) { return list.moves[random.pick(list.safeCount)].string; }
 
-// The cheapest of the moves that keep control, or none.
-std::optional<int> cheapestKeeping(const std::vector<ControlMove>& moves)
+// What working out the moves found: whether it finished within the budget,
+// and the move that keeps control, if any.
+struct Found {
+    bool finished = false;
+    std::optional<int> keeping;
+};
+
+// The moves worked out in turn, the cheapest first, shuffled among those of
+// a cost when there is a random source, up to the first that keeps control:
+// one is all the fight needs, and most moves are refuted by a single answer.
+Found firstKeeping(Nimstring& nimstring, Budget& budget, PlayoutRandom* random)
 {
-    std::optional<int> cost;
-    for (const ControlMove& m : moves)
-        if (m.keeps && (!cost || m.cost < *cost))
-            cost = m.cost;
-    return cost;
+    std::vector<int> order(nimstring.moves().size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    if (random) {
+        for (size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[size_t(random->pick(int(i)))]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return nimstring.moves()[size_t(x)].cost < nimstring.moves()[size_t(y)].cost;
+    });
+    for (int i : order) {
+        const std::optional<bool> keeps = nimstring.keeps(i, budget);
+        if (!keeps)
+            return {};
+        if (*keeps)
+            return {true, i};
+    }
+    return {true, std::nullopt};
 }
 
 // A safe move that leaves the opponent the fewest answers that keep control
@@ -79,20 +103,17 @@ ControlChoice fightForControl(const Board& board, const MoveList& list, Budget& 
         return {anySafeMove(list, playouts), 0};
     Nimstring nimstring;
     Budget part = budget.share(kNimstringShare);
-    if (!nimstring.solve(board, part))
+    const Found found = nimstring.start(board, part) ? firstKeeping(nimstring, part, &playouts) : Found();
+    if (!found.finished)
         return {anySafeMove(list, playouts), 0};
     const int worth = futureWorth(board, playouts, budget);
-    const std::vector<ControlMove>& moves = nimstring.moves();
     // Keeping control at c coins is worth about worth - c, losing it -worth;
     // a sacrifice is made only when it costs less than half of that
     // difference, against the estimate's error.
-    const std::optional<int> cost = cheapestKeeping(moves);
-    if (cost && (*cost == 0 || *cost < worth)) {
-        std::vector<int> ties;
-        for (const ControlMove& m : moves)
-            if (m.keeps && m.cost == *cost)
-                ties.push_back(m.string);
-        return {ties[size_t(playouts.pick(int(ties.size())))], worth - *cost, true};
+    if (found.keeping) {
+        const ControlMove& m = nimstring.moves()[size_t(*found.keeping)];
+        if (m.cost == 0 || m.cost < worth)
+            return {m.string, worth - m.cost, true};
     }
     const std::optional<int> narrowest = narrowestSafeMove(nimstring, budget, playouts);
     return {narrowest ? *narrowest : anySafeMove(list, playouts), -worth, true};
@@ -101,18 +122,16 @@ ControlChoice fightForControl(const Board& board, const MoveList& list, Budget& 
 std::optional<ControlChoice> handOverForControl(const Board& board, Budget& budget)
 {
     Nimstring nimstring;
-    if (!nimstring.solve(board, budget))
+    const Found found = nimstring.start(board, budget) ? firstKeeping(nimstring, budget, nullptr) : Found();
+    if (!found.finished)
         return std::nullopt;
     const int worth = controlledValue(ChainsAndRings::fromBoard(board));
-    const std::optional<int> cost = cheapestKeeping(nimstring.moves());
-    if (!cost)
+    if (!found.keeping)
         return ControlChoice{kNone, -worth, true};
-    if (*cost >= worth)
+    const ControlMove& m = nimstring.moves()[size_t(*found.keeping)];
+    if (m.cost >= worth)
         return std::nullopt;
-    for (const ControlMove& m : nimstring.moves())
-        if (m.keeps && m.cost == *cost)
-            return ControlChoice{m.string, worth - *cost, true};
-    return std::nullopt;
+    return ControlChoice{m.string, worth - m.cost, true};
 }
 
 }  // namespace tromel::strong

@@ -31,10 +31,11 @@ bool controlWithinReach(const Board& board, const MoveList& list);
 // The list is the position's, with at least one safe move.
 ControlChoice fightForControl(const Board& board, const MoveList& list, Budget& budget, const UniformSource& random);
 
-// Once every move offers coins but chains of one or two are left: the chain to hand over that keeps control, valued at
-// what control is worth less the chain. Where no chain keeps control, no
-// string, valued at what losing control costs. None where Nimstring does not
-// finish, or control is worth less than the chain that keeps it.
+// Once every move offers coins but chains of one or two are left: the chain
+// to hand over that keeps control, valued at what control is worth less the
+// chain. Where no chain keeps control, no string, valued at what losing
+// control costs. None where Nimstring does not finish, or control is worth
+// less than the chain that keeps it.
 std::optional<ControlChoice> handOverForControl(const Board& board, Budget& budget);
 
 }  // namespace tromel::strong

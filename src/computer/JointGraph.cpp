@@ -165,13 +165,24 @@ JointGraph jointGraphOf(const Board& board)
 
 int withoutLink(const Link* links, int count, int i, Link* out)
 {
+    const Link cut = links[i];
+    // The strings its ends keep, counted as the rest is copied: most moves
+    // leave both with three or more, and the links in order.
+    int atA = 0;
+    int atB = 0;
     int n = 0;
-    for (int k = 0; k < count; ++k)
-        if (k != i)
-            out[n++] = links[k];
+    for (int k = 0; k < count; ++k) {
+        if (k == i)
+            continue;
+        out[n++] = links[k];
+        atA += touches(links[k], cut.a);
+        atB += touches(links[k], cut.b);
+    }
+    if ((atA != 2 || cut.a == kGround) && (atB != 2 || cut.b == kGround))
+        return n;
     Edit edit(out, n);
-    edit.settle(links[i].a);
-    edit.settle(links[i].b);
+    edit.settle(cut.a);
+    edit.settle(cut.b);
     sortLinks(out, edit.count());
     return edit.count();
 }
@@ -201,6 +212,17 @@ int splitComponents(Link* links, int count, int16_t* runs, int16_t* from)
     for (int k = 0; k < count; ++k)
         if (links[k].b != kGround)
             parent[findRoot(parent, links[k].a)] = uint8_t(findRoot(parent, links[k].b));
+    // Most moves leave one component.
+    bool one = true;
+    const int root = count > 0 && links[0].a != kGround ? findRoot(parent, links[0].a) : -1;
+    for (int k = 0; k < count && one; ++k)
+        one = links[k].a != kGround ? findRoot(parent, links[k].a) == root : count == 1;
+    if (one) {
+        runs[0] = int16_t(count);
+        for (int k = 0; from && k < count; ++k)
+            from[k] = int16_t(k);
+        return count > 0 ? 1 : 0;
+    }
     // Each component numbered at its first link; a link of the ground alone is one.
     std::array<int16_t, kCoins> numberOf;
     for (int k = 0; k < count; ++k)

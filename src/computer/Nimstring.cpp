@@ -80,7 +80,7 @@ void NimstringTable::grow()
     values_.swap(values);
 }
 
-Nimstring::Nimstring() : arena_(new Link[kArenaLinks]) {}
+Nimstring::Nimstring() : arena_(new Link[kArenaLinks]) { killers_.fill(Link{kGround, kGround, kStubLength}); }
 
 Link* Nimstring::claim(int count)
 {
@@ -137,19 +137,48 @@ bool Nimstring::losesBeside(const Link* links, int count, int heap)
     const uint64_t beside = besideKey(key, heap);
     if (const std::optional<uint32_t> known = table_.find(beside))
         return *known == kLoses;
-    // The move that won beside some heap before goes first.
-    int first = -1;
+    // First the move that won beside some heap before, then the one that
+    // won last at this depth: a sibling differs by a link or two.
+    std::array<int, 2> first{-1, -1};
     if (const std::optional<uint32_t> won = table_.find(key ^ kMoveSalt))
-        first = int(*won);
+        first[0] = int(*won);
+    const Link killer = killers_[size_t(depth_)];
+    for (int i = 0; i < count && killer.movable(); ++i) {
+        if (links[i] == killer) {
+            first[1] = i == first[0] ? -1 : i;
+            break;
+        }
+    }
+    // Then the moves that won most often elsewhere, each found when it is
+    // its turn: most searches stop at the first few.
+    std::array<int16_t, kMostLinks> rest;
+    int left = 0;
+    for (int i = 0; i < count; ++i)
+        if (links[i].movable() && !(i > 0 && links[i] == links[i - 1]) && i != first[0] && i != first[1])
+            rest[size_t(left++)] = int16_t(i);
+    ++depth_;
     Link* child = claim(count);
     int winning = -1;
-    for (int k = -1; k < count && winning < 0 && !over(); ++k) {
-        const int i = k < 0 ? first : k;
-        if (i < 0 || (k >= 0 && i == first) || !links[i].movable() || (i > 0 && links[i] == links[i - 1]))
+    for (int k = -2; winning < 0 && !over() && (k < 0 || left > 0); ++k) {
+        int i = k < 0 ? first[size_t(k + 2)] : -1;
+        if (k >= 0) {
+            int best = 0;
+            for (int j = 1; j < left; ++j)
+                if (history(links[rest[size_t(j)]]) > history(links[rest[size_t(best)]]))
+                    best = j;
+            i = rest[size_t(best)];
+            rest[size_t(best)] = rest[size_t(--left)];
+        }
+        if (i < 0)
             continue;
         budget_->spend(kNodeCost);
         if (sumLoses(child, withoutLink(links, count, i, child), heap))
             winning = i;
+    }
+    --depth_;
+    if (winning >= 0) {
+        killers_[size_t(depth_)] = links[winning];
+        history(links[winning]) += uint32_t(count * count);
     }
     release(count);
     if (winning >= 0) {
@@ -203,7 +232,7 @@ int Nimstring::valueOf(Link* links, int count)
     return value;
 }
 
-bool Nimstring::solve(const Board& board, Budget& budget)
+bool Nimstring::start(const Board& board, Budget& budget)
 {
     budget_ = &budget;
     const JointGraph graph = jointGraphOf(board);
@@ -221,41 +250,49 @@ bool Nimstring::solve(const Board& board, Budget& budget)
     std::vector<int16_t> runs(size_t(count) + 1), from(size_t(count) + 1);
     const int components = splitComponents(root_.data(), count, runs.data(), from.data());
     starts_.assign(1, 0);
-    int largest = 0;
+    largest_ = 0;
     for (int c = 0; c < components; ++c) {
         starts_.push_back(int16_t(starts_[size_t(c)] + runs[size_t(c)]));
-        if (runs[size_t(c)] > runs[size_t(largest)])
-            largest = c;
+        if (runs[size_t(c)] > runs[size_t(largest_)])
+            largest_ = c;
     }
-    const auto runOf = [&](int c) { return root_.data() + starts_[size_t(c)]; };
-    const auto sizeOf = [&](int c) { return starts_[size_t(c) + 1] - starts_[size_t(c)]; };
     // The other components' nimbers folded into one heap beside the largest.
-    int heap = 0;
-    std::vector<int> nimbers(size_t(components), 0);
-    for (int c = 0; c < components; ++c) {
-        if (c != largest)
-            heap ^= nimbers[size_t(c)] = nimber(runOf(c), sizeOf(c));
-    }
+    heap_ = 0;
+    nimbers_.assign(size_t(components), 0);
+    for (int c = 0; c < components; ++c)
+        if (c != largest_)
+            heap_ ^= nimbers_[size_t(c)] = nimber(runOf(c), sizeOf(c));
     moves_.clear();
     linkOf_.clear();
     componentOf_.clear();
-    for (int c = 0; c < components && !over(); ++c) {
-        Link* child = claim(sizeOf(c));
-        for (int k = starts_[size_t(c)]; k < starts_[size_t(c) + 1] && !over(); ++k) {
+    for (int c = 0; c < components; ++c) {
+        for (int k = starts_[size_t(c)]; k < starts_[size_t(c) + 1]; ++k) {
             if (!root_[size_t(k)].movable())
                 continue;
-            budget_->spend(kNodeCost);
-            const int left = withoutLink(runOf(c), sizeOf(c), k - starts_[size_t(c)], child);
-            const bool keeps = c == largest ? sumLoses(child, left, heap)
-                                            : losesBeside(runOf(largest), sizeOf(largest),
-                                                          heap ^ nimbers[size_t(c)] ^ valueOf(child, left));
-            moves_.push_back({graph.strings[size_t(order[size_t(from[size_t(k)])])], root_[size_t(k)].length, keeps});
+            moves_.push_back({graph.strings[size_t(order[size_t(from[size_t(k)])])], root_[size_t(k)].length});
             linkOf_.push_back(int16_t(k));
             componentOf_.push_back(int16_t(c));
         }
-        release(sizeOf(c));
     }
     return !over();
+}
+
+std::optional<bool> Nimstring::keeps(int i, Budget& budget)
+{
+    budget_ = &budget;
+    const int c = componentOf_[size_t(i)];
+    Link* child = claim(sizeOf(c));
+    budget_->spend(kNodeCost);
+    const int left = withoutLink(runOf(c), sizeOf(c), linkOf_[size_t(i)] - starts_[size_t(c)], child);
+    // A move in the largest component leaves its parts beside the heap; one
+    // elsewhere changes the heap beside the largest.
+    const bool keeps = c == largest_ ? sumLoses(child, left, heap_)
+                                     : losesBeside(runOf(largest_), sizeOf(largest_),
+                                                   heap_ ^ nimbers_[size_t(c)] ^ valueOf(child, left));
+    release(sizeOf(c));
+    if (over())
+        return std::nullopt;
+    return keeps;
 }
 
 std::optional<Nimstring::Answers> Nimstring::winningAnswers(int i, Budget& budget)

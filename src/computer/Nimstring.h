@@ -17,6 +17,7 @@
 // reduced to its largest component beside one heap, the others' nimbers
 // folded into it. Tables keep what was found, by the components' keys.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,8 +30,7 @@ namespace tromel::strong {
 
 struct ControlMove {
     int string;
-    int cost;    // coins handed over: 0 for a safe move, 1 or 2 for a sacrifice
-    bool keeps;  // the opponent faces a whole of value 0: this side keeps control
+    int cost;  // coins handed over: 0 for a safe move, 1 or 2 for a sacrifice
 };
 
 // What is known of components, by their keys: nimbers, and whether one
@@ -52,18 +52,21 @@ class Nimstring {
 public:
     Nimstring();
 
-    // Works out whether each control move of the position keeps control;
-    // false when the budget ran out first. The board must have nothing to
-    // take.
-    bool solve(const Board& board, Budget& budget);
-    // After solve: every control move, in no order.
+    // Takes up the position, whose moves are then worked out one at a time,
+    // each with what the ones before found; false when the budget ran out
+    // first. The board must have nothing to take.
+    bool start(const Board& board, Budget& budget);
+    // After start: every control move, in no order.
     const std::vector<ControlMove>& moves() const { return moves_; }
+    // Whether moves()[i] keeps control: the opponent faces a whole of value
+    // 0. None when the budget runs out first.
+    std::optional<bool> keeps(int i, Budget& budget);
 
     struct Answers {
         int safe = 0;  // of those, the safe moves
         int all = 0;
     };
-    // After solve: the opponent's answers to moves()[i] that keep control
+    // The opponent's answers to moves()[i] that keep control
     // for it. None when the budget runs out first.
     std::optional<Answers> winningAnswers(int i, Budget& budget);
 
@@ -80,15 +83,26 @@ private:
     Link* claim(int count);
     void release(int count) { used_ -= count + 1; }
     bool over() const { return budget_->over(); }
+    const Link* runOf(int c) const { return root_.data() + starts_[size_t(c)]; }
+    int sizeOf(int c) const { return starts_[size_t(c) + 1] - starts_[size_t(c)]; }
 
     Budget* budget_ = nullptr;  // of the call under way
     NimstringTable table_;
     std::unique_ptr<Link[]> arena_;
     int used_ = 0;
+    // The last move that won at each depth of the search beside a heap.
+    std::array<Link, kMostLinks + 1> killers_;
+    int depth_ = 0;
+    // How often each move won, by its joints and length.
+    std::vector<uint32_t> history_ = std::vector<uint32_t>(size_t(1) << 16, 0);
+    uint32_t& history(const Link& l) { return history_[size_t(l.a) << 8 | l.b]; }
 
     // The position solved, sorted and split into components.
     std::vector<Link> root_;
     std::vector<int16_t> starts_;  // of each component's run, and the end
+    int largest_ = 0;
+    std::vector<int> nimbers_;  // of the others
+    int heap_ = 0;              // their nimbers' exclusive or
     std::vector<ControlMove> moves_;
     std::vector<int16_t> linkOf_;  // the root link of each move
     std::vector<int16_t> componentOf_;
