@@ -1,7 +1,8 @@
 // The strong level's middle game: who gets control. Two positions from
 // measured rounds the engine lost, where one sacrifice kept control and the
 // engine refused it, and middle games small enough for the brute-force
-// solver, where the edge chosen is checked against it.
+// solver, where the edge chosen is checked against it; and, once the safe
+// edges are gone, the chain of one or two handed over, against the solver.
 
 #include <algorithm>
 #include <random>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "computer/Moves.h"
+#include "computer/PositionPlan.h"
 #include "computer/StrongTurn.h"
 #include "support/ExactSolver.h"
 #include "support/Positions.h"
@@ -74,6 +76,7 @@ private slots:
     void keepsControlWithASacrifice_data();
     void keepsControlWithASacrifice();
     void foughtForControlAsTheSolverDecides();
+    void handsOverTheChainThatKeepsControl();
 };
 
 void TestMiddleGame::keepsControlWithASacrifice_data()
@@ -141,6 +144,53 @@ void TestMiddleGame::foughtForControlAsTheSolverDecides()
             continue;
         SeededUniform random{uint32_t(compared)};
         const Edges turn = strongTurn(g.v, g.h, [&random] { return random.next(); });
+        QCOMPARE(int(turn.size()), 1);
+        QVERIFY2(solver.valueOfTurn(turn) == best, qPrintable(QStringLiteral("position %1: %2 is worth %3, the best %4")
+                                                                 .arg(compared)
+                                                                 .arg(names(turn))
+                                                                 .arg(solver.valueOfTurn(turn))
+                                                                 .arg(best)));
+        ++compared;
+    }
+}
+
+void TestMiddleGame::handsOverTheChainThatKeepsControl()
+{
+    // The turn's plan with the search to the end and the search a few turns
+    // deep held off, as on a board too large for them to see past the short
+    // chains: the chain handed over is the control analysis's choice.
+    SeededUniform random(1);
+    const UniformSource source = [&random] { return random.next(); };
+    PlanPolicy blind;
+    blind.limits = TurnLimits::ofNodes(TurnLimits::kStandardNodes);
+    blind.exact.ownNodes = 1;
+    blind.shallow.ownNodes = 1;
+    blind.random = &source;
+    // Positions where the mover comes out ahead by handing a short chain
+    // over, and another short chain loses four boxes or more against it.
+    std::mt19937 rng(2028);
+    int compared = 0;
+    int tried = 0;
+    while (compared < 24) {
+        QVERIFY(++tried < 4000);
+        const pos::Grids g = pos::smallShortChainPhase(rng);
+        reference::ExactSolver solver(g.v, g.h);
+        const int best = solver.value();
+        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        strong::MoveList list;
+        listMoves(board, list);
+        int bestShort = -kBoxes;
+        int worstShort = kBoxes;
+        for (int i = 0; i < list.count; ++i) {
+            if (list.moves[i].kind != strong::MoveKind::Chain || list.moves[i].length > 2)
+                continue;
+            const int value = solver.valueOfTurn({strong::edgeOf(list.moves[i].string)});
+            bestShort = std::max(bestShort, value);
+            worstShort = std::min(worstShort, value);
+        }
+        if (best < 0 || bestShort != best || best - worstShort < 4)
+            continue;
+        const Edges turn = planPosition(g.v, g.h, blind).turn;
         QCOMPARE(int(turn.size()), 1);
         QVERIFY2(solver.valueOfTurn(turn) == best, qPrintable(QStringLiteral("position %1: %2 is worth %3, the best %4")
                                                                  .arg(compared)

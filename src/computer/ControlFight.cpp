@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "computer/Capture.h"
 #include "computer/ChainsAndRings.h"
 #include "computer/Estimate.h"
 #include "computer/Nimstring.h"
@@ -122,16 +123,32 @@ ControlChoice fightForControl(const Board& board, const MoveList& list, Budget& 
 std::optional<ControlChoice> handOverForControl(const Board& board, Budget& budget)
 {
     Nimstring nimstring;
-    const Found found = nimstring.start(board, budget) ? firstKeeping(nimstring, budget, nullptr) : Found();
-    if (!found.finished)
+    if (!nimstring.start(board, budget))
         return std::nullopt;
-    const int worth = controlledValue(ChainsAndRings::fromBoard(board));
-    if (!found.keeping)
-        return ControlChoice{kNone, -worth, true};
-    const ControlMove& m = nimstring.moves()[size_t(*found.keeping)];
-    if (m.cost >= worth)
+    // The chains here are few and the analysis quick: every one is worked
+    // out, and of those that keep control the one that leaves control worth
+    // most once it is taken, less what it costs.
+    std::optional<ControlChoice> best;
+    for (int i = 0; i < int(nimstring.moves().size()); ++i) {
+        const std::optional<bool> keeps = nimstring.keeps(i, budget);
+        if (!keeps)
+            return std::nullopt;
+        const ControlMove& m = nimstring.moves()[size_t(i)];
+        if (!*keeps)
+            continue;
+        Board after = board;
+        after.cut(m.string);
+        const Capture taken(after);
+        const int value = controlledValue(ChainsAndRings::fromBoard(after)) - m.cost;
+        if (!best || value > best->value)
+            best = ControlChoice{m.string, value, true};
+    }
+    if (!best)
+        return ControlChoice{kNone, -controlledValue(ChainsAndRings::fromBoard(board)), true};
+    // Control worth less than the chain: the search counts the coins better.
+    if (best->value <= 0)
         return std::nullopt;
-    return ControlChoice{m.string, worth - m.cost, true};
+    return best;
 }
 
 }  // namespace tromel::strong
