@@ -1,8 +1,10 @@
 // The strong level's middle game: who gets control. Two positions from
 // measured rounds the engine lost, where one sacrifice kept control and the
 // engine refused it, and middle games small enough for the brute-force
-// solver, where the edge chosen is checked against it; and, once the safe
-// edges are gone, the chain of one or two handed over, against the solver.
+// solver, where the edge chosen is checked against it; the analysis of who
+// gets control against Nimstring played out by the solver; and, once the
+// safe edges are gone, the chain of one or two handed over, against the
+// solver.
 
 #include <algorithm>
 #include <random>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "computer/Moves.h"
+#include "computer/Nimstring.h"
 #include "computer/PositionPlan.h"
 #include "computer/StrongTurn.h"
 #include "support/ExactSolver.h"
@@ -76,6 +79,7 @@ private slots:
     void keepsControlWithASacrifice_data();
     void keepsControlWithASacrifice();
     void foughtForControlAsTheSolverDecides();
+    void controlIsNimstringPlayedOut();
     void handsOverTheChainThatKeepsControl();
 };
 
@@ -151,6 +155,29 @@ void TestMiddleGame::foughtForControlAsTheSolverDecides()
                                                                  .arg(solver.valueOfTurn(turn))
                                                                  .arg(best)));
         ++compared;
+    }
+}
+
+void TestMiddleGame::controlIsNimstringPlayedOut()
+{
+    // Every safe edge and chain of one or two handed over keeps control
+    // exactly when it wins Nimstring, every move tried at every step.
+    std::mt19937 rng(2030);
+    for (int i = 0; i < 60; ++i) {
+        const pos::Grids g = i % 2 == 0 ? pos::smallMiddleGame(rng) : pos::smallShortChainPhase(rng);
+        reference::ExactSolver solver(g.v, g.h);
+        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        strong::Budget budget(TurnLimits::ofNodes(TurnLimits::kStandardNodes));
+        strong::Nimstring nimstring;
+        QVERIFY(nimstring.start(board, budget));
+        QVERIFY(!nimstring.moves().empty());
+        for (int m = 0; m < int(nimstring.moves().size()); ++m) {
+            const Edge e = strong::edgeOf(nimstring.moves()[size_t(m)].string);
+            const std::optional<bool> keeps = nimstring.keeps(m, budget);
+            QVERIFY(keeps);
+            QVERIFY2(*keeps == solver.winsNimstringWith({e}),
+                     qPrintable(QStringLiteral("position %1: %2").arg(i).arg(names({e}))));
+        }
     }
 }
 

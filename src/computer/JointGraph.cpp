@@ -12,47 +12,28 @@ Link linkOf(int a, int b, int length)
     return a < b ? Link{uint8_t(a), uint8_t(b), uint8_t(length)} : Link{uint8_t(b), uint8_t(a), uint8_t(length)};
 }
 
-bool before(const Link& x, const Link& y)
-{
-    if (x.a != y.a)
-        return x.a < y.a;
-    if (x.b != y.b)
-        return x.b < y.b;
-    return x.length < y.length;
-}
-
 bool touches(const Link& l, int joint) { return l.a == joint || l.b == joint; }
 int otherEnd(const Link& l, int joint) { return l.a == joint ? l.b : l.a; }
 
-// The links of a graph being changed by one move.
+// The links of a graph being changed by one move, in order but for what
+// the change adds.
 class Edit {
 public:
-    Edit(Link* links, int count) : links_(links), count_(count) {}
-    int count() const { return count_; }
+    Edit(Link* links, int count) : links_(links), count_(count), sorted_(count) {}
 
-    // A joint that lost a string: joins what it holds at two.
-    void settle(int joint)
+    // A joint left with the two strings at these places: joins what they hold.
+    void settleAt(int joint, int first, int second)
     {
-        if (joint == kGround)
-            return;
-        int held[2];
-        int n = 0;
-        for (int k = 0; k < count_ && n <= 2; ++k)
-            if (touches(links_[k], joint) && n++ < 2)
-                held[n - 1] = k;
-        if (n != 2)
-            return;
-        const Link first = links_[held[0]];
-        const Link second = links_[held[1]];
-        remove(held[1]);
-        remove(held[0]);
-        const int x = otherEnd(first, joint);
-        const int y = otherEnd(second, joint);
-        if (!first.movable() || !second.movable()) {
-            addStub(first.movable() ? x : y);
+        const Link p = links_[first];
+        const Link q = links_[second];
+        removeTwo(first, second);
+        const int x = otherEnd(p, joint);
+        const int y = otherEnd(q, joint);
+        if (!p.movable() || !q.movable()) {
+            addStub(p.movable() ? x : y);
             return;
         }
-        const int length = first.length + second.length + 1;
+        const int length = p.length + q.length + 1;
         if (length < kStubLength && (x != y || x == kGround)) {
             add(linkOf(x, y, length));
             return;
@@ -61,14 +42,42 @@ public:
         addStub(y);
     }
 
-    void remove(int k)
+    // The same where the places are to be found.
+    void settle(int joint)
     {
-        for (int i = k + 1; i < count_; ++i)
-            links_[i - 1] = links_[i];
-        --count_;
+        int held[2];
+        int n = 0;
+        for (int k = 0; k < count_ && n <= 2; ++k)
+            if (touches(links_[k], joint) && n++ < 2)
+                held[n - 1] = k;
+        if (n == 2)
+            settleAt(joint, held[0], held[1]);
+    }
+
+    // Puts what was added in order; returns how many links there are.
+    int finish()
+    {
+        for (int k = sorted_; k < count_; ++k) {
+            const Link item = links_[k];
+            const int at = int(std::upper_bound(links_, links_ + k, item, before) - links_);
+            std::copy_backward(links_ + at, links_ + k, links_ + k + 1);
+            links_[at] = item;
+        }
+        return count_;
     }
 
 private:
+    void removeTwo(int first, int second)
+    {
+        if (second < first)
+            std::swap(first, second);
+        std::copy(links_ + first + 1, links_ + second, links_ + first);
+        std::copy(links_ + second + 1, links_ + count_, links_ + second - 1);
+        count_ -= 2;
+        // Two of the sorted ones, unless they were added.
+        sorted_ -= (first < sorted_) + (second < sorted_);
+    }
+
     void add(const Link& l) { links_[count_++] = l; }
 
     // The end of a long chain at a joint; its second makes the joint ground.
@@ -79,7 +88,9 @@ private:
         const Link stub{uint8_t(joint), kGround, kStubLength};
         for (int k = 0; k < count_; ++k) {
             if (links_[k] == stub) {
-                remove(k);
+                std::copy(links_ + k + 1, links_ + count_, links_ + k);
+                --count_;
+                sorted_ -= k < sorted_;
                 toGround(joint);
                 return;
             }
@@ -87,15 +98,30 @@ private:
         add(stub);
     }
 
+    // Its links, which lead to the ground now, go where the added ones are.
     void toGround(int joint)
     {
-        for (int k = 0; k < count_; ++k)
-            if (touches(links_[k], joint))
-                links_[k] = linkOf(otherEnd(links_[k], joint), kGround, links_[k].length);
+        std::array<Link, 4> moved;
+        int n = 0;
+        int kept = 0;
+        int sorted = sorted_;
+        for (int k = 0; k < count_; ++k) {
+            if (touches(links_[k], joint) && n < int(moved.size())) {
+                moved[size_t(n++)] = linkOf(otherEnd(links_[k], joint), kGround, links_[k].length);
+                sorted -= k < sorted_;
+            } else {
+                links_[kept++] = links_[k];
+            }
+        }
+        count_ = kept;
+        sorted_ = sorted;
+        for (int k = 0; k < n; ++k)
+            add(moved[size_t(k)]);
     }
 
     Link* links_;
     int count_;
+    int sorted_;  // the links before this are in order
 };
 
 // A strong mix of a link's fields: keys of different links add up to keys
@@ -117,6 +143,15 @@ int findRoot(std::array<uint8_t, kCoins>& parent, int coin)
 }
 
 }  // namespace
+
+bool before(const Link& x, const Link& y)
+{
+    if (x.a != y.a)
+        return x.a < y.a;
+    if (x.b != y.b)
+        return x.b < y.b;
+    return x.length < y.length;
+}
 
 JointGraph jointGraphOf(const Board& board)
 {
@@ -166,62 +201,74 @@ JointGraph jointGraphOf(const Board& board)
 int withoutLink(const Link* links, int count, int i, Link* out)
 {
     const Link cut = links[i];
-    // The strings its ends keep, counted as the rest is copied: most moves
+    // The strings its ends keep, found as the rest is copied: most moves
     // leave both with three or more, and the links in order.
-    int atA = 0;
-    int atB = 0;
+    std::array<int, 2> atA{};
+    std::array<int, 2> atB{};
+    int keptA = 0;
+    int keptB = 0;
     int n = 0;
     for (int k = 0; k < count; ++k) {
         if (k == i)
             continue;
-        out[n++] = links[k];
-        atA += touches(links[k], cut.a);
-        atB += touches(links[k], cut.b);
+        const Link l = links[k];
+        if (touches(l, cut.a) && keptA++ < 2)
+            atA[size_t(keptA - 1)] = n;
+        if (touches(l, cut.b) && keptB++ < 2)
+            atB[size_t(keptB - 1)] = n;
+        out[n++] = l;
     }
-    if ((atA != 2 || cut.a == kGround) && (atB != 2 || cut.b == kGround))
+    const bool settleA = keptA == 2 && cut.a != kGround;
+    const bool settleB = keptB == 2 && cut.b != kGround;
+    if (!settleA && !settleB)
         return n;
     Edit edit(out, n);
-    edit.settle(cut.a);
-    edit.settle(cut.b);
-    sortLinks(out, edit.count());
-    return edit.count();
-}
-
-void sortLinks(Link* links, int count)
-{
-    for (int i = 1; i < count; ++i) {
-        const Link item = links[i];
-        int j = i;
-        while (j > 0 && before(item, links[j - 1])) {
-            links[j] = links[j - 1];
-            --j;
-        }
-        links[j] = item;
-    }
+    if (settleA)
+        edit.settleAt(cut.a, atA[0], atA[1]);
+    if (settleB && settleA)
+        edit.settle(cut.b);
+    else if (settleB)
+        edit.settleAt(cut.b, atB[0], atB[1]);
+    return edit.finish();
 }
 
 int splitComponents(Link* links, int count, int16_t* runs, int16_t* from)
 {
+    // The joints' sets, kGround for a coin no link holds.
     std::array<uint8_t, kCoins> parent;
+    parent.fill(kGround);
+    int sets = 0;
     for (int k = 0; k < count; ++k) {
-        if (links[k].a != kGround)
-            parent[links[k].a] = links[k].a;
-        if (links[k].b != kGround)
-            parent[links[k].b] = links[k].b;
+        const Link& l = links[k];
+        if (l.a == kGround) {  // a link of the ground alone is a component
+            ++sets;
+            continue;
+        }
+        if (parent[l.a] == kGround) {
+            parent[l.a] = l.a;
+            ++sets;
+        }
+        if (l.b != kGround && parent[l.b] == kGround) {
+            parent[l.b] = l.b;
+            ++sets;
+        }
     }
-    for (int k = 0; k < count; ++k)
-        if (links[k].b != kGround)
-            parent[findRoot(parent, links[k].a)] = uint8_t(findRoot(parent, links[k].b));
+    for (int k = 0; k < count; ++k) {
+        if (links[k].a == kGround || links[k].b == kGround)
+            continue;
+        const int x = findRoot(parent, links[k].a);
+        const int y = findRoot(parent, links[k].b);
+        if (x != y) {
+            parent[x] = uint8_t(y);
+            --sets;
+        }
+    }
     // Most moves leave one component.
-    bool one = true;
-    const int root = count > 0 && links[0].a != kGround ? findRoot(parent, links[0].a) : -1;
-    for (int k = 0; k < count && one; ++k)
-        one = links[k].a != kGround ? findRoot(parent, links[k].a) == root : count == 1;
-    if (one) {
+    if (sets <= 1) {
         runs[0] = int16_t(count);
         for (int k = 0; from && k < count; ++k)
             from[k] = int16_t(k);
-        return count > 0 ? 1 : 0;
+        return sets;
     }
     // Each component numbered at its first link; a link of the ground alone is one.
     std::array<int16_t, kCoins> numberOf;
@@ -239,12 +286,6 @@ int splitComponents(Link* links, int count, int16_t* runs, int16_t* from)
         if (number < 0)
             number = int16_t(components++);
         component[k] = number;
-    }
-    if (components <= 1) {
-        runs[0] = int16_t(count);
-        for (int k = 0; from && k < count; ++k)
-            from[k] = int16_t(k);
-        return components;
     }
     // A stable partition: each run keeps the order of the links.
     std::array<int16_t, kMostLinks + 1> start;

@@ -52,9 +52,9 @@ JointGraph jointGraphOf(const Board& board);
 // count + 1 links); returns how many. Sorted, as the links must be.
 int withoutLink(const Link* links, int count, int i, Link* out);
 
-// The order of links that is the same for the same links: two links alike
-// are neighbours. Quick on links nearly in order.
-void sortLinks(Link* links, int count);
+// The order of links is the same for the same links, and two links alike
+// are neighbours in it.
+bool before(const Link& x, const Link& y);
 
 // Reorders sorted links so that each component's run follows the other's,
 // each still sorted; writes the runs' lengths and returns how many runs.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 #include <numeric>
-#include <tuple>
 
 namespace tromel::strong {
 
@@ -239,11 +238,8 @@ bool Nimstring::start(const Board& board, Budget& budget)
     const int count = int(graph.links.size());
     std::vector<int16_t> order(size_t(count) + 1);
     std::iota(order.begin(), order.begin() + count, int16_t(0));
-    std::sort(order.begin(), order.begin() + count, [&](int16_t x, int16_t y) {
-        const Link& p = graph.links[size_t(x)];
-        const Link& q = graph.links[size_t(y)];
-        return std::tie(p.a, p.b, p.length) < std::tie(q.a, q.b, q.length);
-    });
+    std::sort(order.begin(), order.begin() + count,
+              [&](int16_t x, int16_t y) { return before(graph.links[size_t(x)], graph.links[size_t(y)]); });
     root_.resize(size_t(count));
     for (int k = 0; k < count; ++k)
         root_[size_t(k)] = graph.links[size_t(order[size_t(k)])];
@@ -313,9 +309,7 @@ std::optional<Nimstring::Answers> Nimstring::winningAnswers(int i, Budget& budge
             count += size;
         }
     }
-    std::sort(after, after + count, [](const Link& p, const Link& q) {
-        return std::tie(p.a, p.b, p.length) < std::tie(q.a, q.b, q.length);
-    });
+    std::sort(after, after + count, before);
     Answers answers;
     Link* answered = claim(count);
     for (int k = 0; k < count && !over(); ++k) {
