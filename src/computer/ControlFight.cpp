@@ -16,7 +16,7 @@ namespace {
 constexpr double kNimstringShare = 0.8;
 // Above this many free strings Nimstring has not finished within a turn of
 // the fight in any measured round: the time is saved.
-constexpr int kNimstringFreeStrings = 164;
+constexpr int kNimstringFreeStrings = 162;
 constexpr int kWorthPlayouts = 64;
 
 // What control will be worth once the safe moves are gone, on average.
