@@ -17,9 +17,10 @@ constexpr int kWholeLinks = 16;
 constexpr int kArenaLinks = (kMostLinks + 2) * (kMostLinks + 2) / 2 + 2 * kMostLinks;
 constexpr size_t kFirstSlots = 1 << 12;
 
-// The table's values: a nimber, or whether a component loses beside a heap.
+// The table's values: a nimber; whether a component loses beside a heap;
+// the index of the link whose move won last.
 constexpr uint32_t kLoses = 0;
-constexpr uint32_t kWinsBy = 1;  // plus the index of the winning link, or of none for a move in the heap
+constexpr uint32_t kWins = 1;
 constexpr uint64_t kMoveSalt = 0x5851F42D4C957F2Dull;
 
 uint64_t slotKey(uint64_t key) { return key == 0 ? 1 : key; }
@@ -139,7 +140,7 @@ bool Nimstring::losesBeside(const Link* links, int count, int heap)
     // First the move that won beside some heap before, then the one that
     // won last at this depth: a sibling differs by a link or two.
     std::array<int, 2> first{-1, -1};
-    if (const std::optional<uint32_t> won = table_.find(key ^ kMoveSalt))
+    if (const std::optional<uint32_t> won = table_.find(key ^ kMoveSalt); won && int(*won) < count)
         first[0] = int(*won);
     const Link killer = killers_[size_t(depth_)];
     for (int i = 0; i < count && killer.movable(); ++i) {
@@ -177,12 +178,12 @@ bool Nimstring::losesBeside(const Link* links, int count, int heap)
     --depth_;
     if (winning >= 0) {
         killers_[size_t(depth_)] = links[winning];
-        history(links[winning]) += uint32_t(count * count);
+        history(links[winning]) += uint32_t(count);
     }
     release(count);
     if (winning >= 0) {
         if (!over()) {
-            table_.add(beside, kWinsBy + uint32_t(winning));
+            table_.add(beside, kWins);
             table_.add(key ^ kMoveSalt, uint32_t(winning));
         }
         return false;
@@ -190,7 +191,7 @@ bool Nimstring::losesBeside(const Link* links, int count, int heap)
     // A move in the heap, to a smaller one beside which the component loses.
     for (int smaller = 0; smaller < heap && !over(); ++smaller) {
         if (losesBeside(links, count, smaller) && !over()) {
-            table_.add(beside, kWinsBy + uint32_t(count));
+            table_.add(beside, kWins);
             return false;
         }
     }

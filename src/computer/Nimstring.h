@@ -93,7 +93,7 @@ private:
     // The last move that won at each depth of the search beside a heap.
     std::array<Link, kMostLinks + 1> killers_;
     int depth_ = 0;
-    // How often each move won, by its joints and length.
+    // How often each move won, by its joints, weighed by the links it won among.
     std::vector<uint32_t> history_ = std::vector<uint32_t>(size_t(1) << 16, 0);
     uint32_t& history(const Link& l) { return history_[size_t(l.a) << 8 | l.b]; }
 
