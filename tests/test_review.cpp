@@ -128,7 +128,7 @@ private slots:
 void TestReview::marksThePlantedMistakeAsTheSolverJudges_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 5u, 6u})
+    for (unsigned seed : {2u, 4u, 5u})
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -193,7 +193,7 @@ void TestReview::aMoveTheBoardRefusesEndsTheRound()
 
 void TestReview::windowStepsAndShowsTheMistake()
 {
-    const Planted& planted = plantedRound(1);
+    const Planted& planted = plantedRound(2);
     ReviewWindow window(planted.moves, kNames);
     window.show();
     QSignalSpy computed(&window, &ReviewWindow::computed);
