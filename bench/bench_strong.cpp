@@ -1,5 +1,7 @@
-// A whole turn of the strong level on a fixed suite of hard positions, taken
-// from seeded rounds of the original computer against itself:
+// A whole turn of the strong level at the game's limits (its count of
+// nodes, and in the fight for control the share of its deadline) on a fixed
+// suite of hard positions, taken from seeded rounds of the original computer
+// against itself:
 //   opening         the first move made, and twenty turns in;
 //   fight           the fight for control where its verdict is within
 //                   reach: the first turn with 160 free edges or fewer and
@@ -73,7 +75,8 @@ void turn(benchmark::State& state, const Grids& g)
 {
     for (auto _ : state) {
         tromel::SeededUniform random(1);
-        benchmark::DoNotOptimize(tromel::strongTurn(g.v, g.h, [&random] { return random.next(); }));
+        benchmark::DoNotOptimize(
+            tromel::strongTurn(g.v, g.h, [&random] { return random.next(); }, tromel::TurnLimits::game()));
     }
 }
 
