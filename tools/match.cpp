@@ -2,9 +2,8 @@
 // turn, and prints the result for the first:
 //   match --rounds N --seed S [--first PLAYER] [--second PLAYER]
 //         [--nodes N | --deadline MS] [--playouts N] [--jobs N]
-// Players: the levels original, medium and strong, the strong level as it
-// was (strong-before, for measuring the change only) and the sparring
-// partner mcts (Monte-Carlo tree search, for measuring only). The strong
+// Players: the levels original, medium and strong, and the sparring partner
+// mcts (Monte-Carlo tree search, for measuring only). The strong
 // level searches within a count of nodes (--nodes, the engine's standard
 // count unless told) and mcts runs a count of playouts a turn (--playouts),
 // so that a round depends on its seeds alone: each round is seeded from S
@@ -33,9 +32,9 @@
 #include <vector>
 
 #include "MonteCarloTurn.h"
-#include "before/StrongTurn.h"
 #include "board/Game.h"
 #include "computer/Level.h"
+#include "computer/StrongTurn.h"
 #include "platform/Uniform.h"
 
 using namespace tromel;
@@ -43,11 +42,10 @@ using namespace tromel;
 namespace {
 
 constexpr const char* kSparringName = "mcts";
-constexpr const char* kBeforeName = "strong-before";
 constexpr int kStandardPlayouts = 2000;
 
 struct Player {
-    std::optional<Level> level;  // none for the sparring partner and the strong level as it was
+    std::optional<Level> level;  // none for the sparring partner
     std::string name;
 };
 
@@ -72,9 +70,8 @@ struct Round {
     Sight sight[2];
 };
 
-// The turn of a strong level, and what it knew.
-template <typename Plan>
-std::vector<Edge> noted(const Plan& plan, Sight& sight)
+// The strong level's turn, and what it knew.
+std::vector<Edge> noted(const PositionPlan& plan, Sight& sight)
 {
     if (plan.safeLeft) {
         ++sight.safeTurns;
@@ -93,7 +90,7 @@ std::vector<Edge> noted(const Plan& plan, Sight& sight)
 
 std::optional<Player> playerNamed(const std::string& name)
 {
-    if (name == kSparringName || name == kBeforeName)
+    if (name == kSparringName)
         return Player{std::nullopt, name};
     if (const std::optional<Level> level = levelNamed(name))
         return Player{level, name};
@@ -125,9 +122,7 @@ Round playRound(const Settings& settings, unsigned long number)
             player.level == Level::Strong
                 ? noted(strongPlan(game.VLine(), game.HLine(), draw, settings.limits), sight)
             : player.level ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
-            : player.name == kBeforeName
-                ? noted(before::strongPlan(game.VLine(), game.HLine(), draw, settings.limits), sight)
-                : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
+                           : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
         round.times[mover - 1].push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (turn.empty())
@@ -200,7 +195,7 @@ bool readNumber(const char* text, unsigned long max, unsigned long& out)
 {
     std::fprintf(stderr, "usage: match --rounds N --seed S [--first PLAYER] [--second PLAYER]\n"
                          "             [--nodes N | --deadline MS] [--playouts N] [--jobs N]\n"
-                         "players: original, medium, strong, strong-before, mcts (defaults: strong against original)\n");
+                         "players: original, medium, strong, mcts (defaults: strong against original)\n");
     std::exit(2);
 }
 
