@@ -88,9 +88,24 @@ std::vector<std::vector<Edge>> likelyReplies(const VGrid& v, const HGrid& h, con
     return replies;
 }
 
+class TurnsAhead::Hold {
+public:
+    explicit Hold(std::atomic_flag& busy) : busy_(busy)
+    {
+        while (busy_.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~Hold() { busy_.clear(std::memory_order_release); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    std::atomic_flag& busy_;
+};
+
 void TurnsAhead::add(const VGrid& v, const HGrid& h, const SeededUniform& random, Turn turn)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const Hold hold(busy_);
     if (entries_.size() >= kMostTurns)
         entries_.erase(entries_.begin());
     entries_.push_back({v, h, random, std::move(turn)});
@@ -98,7 +113,7 @@ void TurnsAhead::add(const VGrid& v, const HGrid& h, const SeededUniform& random
 
 std::optional<TurnsAhead::Turn> TurnsAhead::find(const VGrid& v, const HGrid& h, const SeededUniform& random) const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const Hold hold(busy_);
     for (const Entry& e : entries_)
         if (e.v == v && e.h == h && e.random == random)
             return e.turn;
@@ -107,7 +122,7 @@ std::optional<TurnsAhead::Turn> TurnsAhead::find(const VGrid& v, const HGrid& h,
 
 void TurnsAhead::clear()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const Hold hold(busy_);
     entries_.clear();
 }
 

@@ -7,7 +7,7 @@
 // count nodes, so a turn found here is the one the strong level would think
 // of then; at the game's deadline it is one thought out as long.
 
-#include <mutex>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -32,7 +32,8 @@ public:
         SeededUniform random;  // as the thinking left it
     };
 
-    // Safe to call from several threads at once.
+    // Safe to call from several threads at once: a thinking thread told to
+    // stop may still add the turn it was on.
     void add(const VGrid& v, const HGrid& h, const SeededUniform& random, Turn turn);
     // The turn in the position drawing from the generator, if it was thought out.
     std::optional<Turn> find(const VGrid& v, const HGrid& h, const SeededUniform& random) const;
@@ -45,7 +46,10 @@ private:
         SeededUniform random;
         Turn turn;
     };
-    mutable std::mutex mutex_;
+    class Hold;
+    // Held for a few copies or comparisons at a time: a flag to spin on
+    // serves, where the rules core's 32-bit Windows build has no mutex.
+    mutable std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
     std::vector<Entry> entries_;
 };
 
