@@ -62,7 +62,7 @@ bool before(const Link& x, const Link& y);
 // before.
 int splitComponents(Link* links, int count, int16_t* runs, int16_t* from = nullptr);
 
-// The same for the same links in any order.
+// A key of the links: the same for the same links in any order.
 uint64_t keyOf(const Link* links, int count);
 
 }  // namespace tromel::strong

@@ -33,8 +33,8 @@ struct ControlMove {
     int cost;  // coins handed over: 0 for a safe move, 1 or 2 for a sacrifice
 };
 
-// What is known of components, by their keys: nimbers, and whether one
-// loses beside a heap, with the move that wins where it does not.
+// What is known of components, by their keys: nimbers, whether one loses
+// beside a heap, and the move that won last in one.
 class NimstringTable {
 public:
     NimstringTable();

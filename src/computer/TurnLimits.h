@@ -16,8 +16,9 @@
 namespace tromel {
 
 struct TurnLimits {
-    // The match tool's count: a middle-game turn that spends it all takes
-    // some 30 ms on a desktop machine.
+    // The game's and the match tool's count outside the fight: a
+    // middle-game turn that spends it all takes some 30 ms on a desktop
+    // machine.
     static constexpr long kStandardNodes = 100000;
     // A turn of the fight may spend this many times the count.
     static constexpr long kFightFactor = 10;
