@@ -1,6 +1,11 @@
-// A whole turn of the strong level on a fixed suite of hard positions, taken
-// from seeded rounds of the original computer against itself:
+// A whole turn of the strong level at the game's limits (its count of
+// nodes, and in the fight for control the share of its deadline) on a fixed
+// suite of hard positions, taken from seeded rounds of the original computer
+// against itself:
 //   opening         the first move made, and twenty turns in;
+//   fight           the fight for control where its verdict is within
+//                   reach: the first turn with 160 free edges or fewer and
+//                   with 150 or fewer, safe edges left, nothing to take;
 //   last_safe_move  one or two safe edges left, nothing to take;
 //   endgame         every edge offers boxes: the first such turn, with its
 //                   many chains, rings and joints, and the first turn that
@@ -28,6 +33,14 @@ int safeEdges(const Grids& g)
     for (const tromel::MoveScore& m : tromel::evaluateMoves(g.v, g.h))
         safe += m.Given == 0;
     return safe;
+}
+
+int freeEdges(const Grids& g)
+{
+    int free = 0;
+    for (const tromel::Edge& e : tromel::innerEdges())
+        free += tromel::gridCell(g.v, g.h, e) == tromel::kFree;
+    return free;
 }
 
 int boxesLeft(const Grids& g)
@@ -62,7 +75,8 @@ void turn(benchmark::State& state, const Grids& g)
 {
     for (auto _ : state) {
         tromel::SeededUniform random(1);
-        benchmark::DoNotOptimize(tromel::strongTurn(g.v, g.h, [&random] { return random.next(); }));
+        benchmark::DoNotOptimize(
+            tromel::strongTurn(g.v, g.h, [&random] { return random.next(); }, tromel::TurnLimits::game()));
     }
 }
 
@@ -77,6 +91,10 @@ void registerSuite()
     add("opening/turn_20", pos::originalRound(1)[20]);
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const std::string s = std::to_string(seed);
+        for (int edges : {160, 150})
+            add("fight/" + std::to_string(edges) + "/" + s, firstTurn(seed, [edges](const Grids& g) {
+                    return freeEdges(g) <= edges && safeEdges(g) > 0 && offered(g) == 0;
+                }));
         add("last_safe_move/" + s, firstTurn(seed, [](const Grids& g) {
                 const int safe = safeEdges(g);
                 return safe >= 1 && safe <= 2 && offered(g) == 0;

@@ -1,7 +1,10 @@
 // The strong level's middle game: who gets control. Two positions from
 // measured rounds the engine lost, where one sacrifice kept control and the
 // engine refused it, and middle games small enough for the brute-force
-// solver, where the edge chosen is checked against it.
+// solver, where the edge chosen is checked against it; the analysis of who
+// gets control against Nimstring played out by the solver; and, once the
+// safe edges are gone, the chain of one or two handed over, against the
+// solver.
 
 #include <algorithm>
 #include <random>
@@ -9,6 +12,8 @@
 #include <QTest>
 
 #include "computer/Moves.h"
+#include "computer/Nimstring.h"
+#include "computer/PositionPlan.h"
 #include "computer/StrongTurn.h"
 #include "support/ExactSolver.h"
 #include "support/Positions.h"
@@ -39,6 +44,25 @@ pos::Grids after(const Edges& drawn)
     return g;
 }
 
+// The position once the edge is drawn and the other side takes what it offers.
+pos::Grids handedOver(const pos::Grids& g, const Edge& e)
+{
+    pos::Grids after = g;
+    pos::draw(after, {e});
+    MozgiTake(after.v, after.h);
+    return after;
+}
+
+// Either edge of a box sacrificed hands the same box over.
+bool handsOverAsOneOf(const pos::Grids& g, const Edge& e, const Edges& edges)
+{
+    const pos::Grids after = handedOver(g, e);
+    return std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
+        const pos::Grids then = handedOver(g, other);
+        return then.v == after.v && then.h == after.h;
+    });
+}
+
 QString names(const Edges& edges)
 {
     QStringList out;
@@ -55,6 +79,8 @@ private slots:
     void keepsControlWithASacrifice_data();
     void keepsControlWithASacrifice();
     void foughtForControlAsTheSolverDecides();
+    void controlIsNimstringPlayedOut();
+    void handsOverTheChainThatKeepsControl();
 };
 
 void TestMiddleGame::keepsControlWithASacrifice_data()
@@ -63,7 +89,8 @@ void TestMiddleGame::keepsControlWithASacrifice_data()
     QTest::addColumn<Edges>("keepControl");
     // The engine opened the round. It drew V4,2, after which 3 of 16
     // continuations won; after V1,10 or V2,10, 15 of 16 did: one box given
-    // to make the other side face the last safe move.
+    // (by either of its edges) to make the other side face the last safe
+    // move.
     QTest::newRow("one box in the top right corner")
         << edgesIn("H6,7 H3,7 H3,5 H10,6 H9,11 H5,11 V3,4 V2,3 H10,2 V9,4 V1,3 V1,5 V11,7 H8,9 H7,11 H2,5 V3,5 "
                    "H6,1 H7,7 V8,3 V11,3 V7,3 V1,9 V6,8 V6,6 H7,2 H6,11 H9,5 H5,2 H2,11 H9,2 V8,11 H4,12 V2,2 "
@@ -95,8 +122,7 @@ void TestMiddleGame::keepsControlWithASacrifice()
         SeededUniform random(seed);
         const Edges turn = strongTurn(g.v, g.h, [&random] { return random.next(); });
         QCOMPARE(int(turn.size()), 1);
-        QVERIFY2(std::find(keepControl.begin(), keepControl.end(), turn.front()) != keepControl.end(),
-                 qPrintable(names(turn)));
+        QVERIFY2(handsOverAsOneOf(g, turn.front(), keepControl), qPrintable(names(turn)));
     }
 }
 
@@ -122,6 +148,76 @@ void TestMiddleGame::foughtForControlAsTheSolverDecides()
             continue;
         SeededUniform random{uint32_t(compared)};
         const Edges turn = strongTurn(g.v, g.h, [&random] { return random.next(); });
+        QCOMPARE(int(turn.size()), 1);
+        QVERIFY2(solver.valueOfTurn(turn) == best, qPrintable(QStringLiteral("position %1: %2 is worth %3, the best %4")
+                                                                 .arg(compared)
+                                                                 .arg(names(turn))
+                                                                 .arg(solver.valueOfTurn(turn))
+                                                                 .arg(best)));
+        ++compared;
+    }
+}
+
+void TestMiddleGame::controlIsNimstringPlayedOut()
+{
+    // Every safe edge and chain of one or two handed over keeps control
+    // exactly when it wins Nimstring, every move tried at every step.
+    std::mt19937 rng(2030);
+    for (int i = 0; i < 60; ++i) {
+        const pos::Grids g = i % 2 == 0 ? pos::smallMiddleGame(rng) : pos::smallShortChainPhase(rng);
+        reference::ExactSolver solver(g.v, g.h);
+        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        strong::Budget budget(TurnLimits::ofNodes(TurnLimits::kStandardNodes));
+        strong::Nimstring nimstring;
+        QVERIFY(nimstring.start(board, budget));
+        QVERIFY(!nimstring.moves().empty());
+        for (int m = 0; m < int(nimstring.moves().size()); ++m) {
+            const Edge e = strong::edgeOf(nimstring.moves()[size_t(m)].string);
+            const std::optional<bool> keeps = nimstring.keeps(m, budget);
+            QVERIFY(keeps);
+            QVERIFY2(*keeps == solver.winsNimstringWith({e}),
+                     qPrintable(QStringLiteral("position %1: %2").arg(i).arg(names({e}))));
+        }
+    }
+}
+
+void TestMiddleGame::handsOverTheChainThatKeepsControl()
+{
+    // The turn's plan with the search to the end and the search a few turns
+    // deep held off, as on a board too large for them to see past the short
+    // chains: the chain handed over is the control analysis's choice.
+    SeededUniform random(1);
+    const UniformSource source = [&random] { return random.next(); };
+    PlanPolicy blind;
+    blind.limits = TurnLimits::ofNodes(TurnLimits::kStandardNodes);
+    blind.exact.ownNodes = 1;
+    blind.shallow.ownNodes = 1;
+    blind.random = &source;
+    // Positions where the mover comes out ahead by handing a short chain
+    // over, and another short chain loses four boxes or more against it.
+    std::mt19937 rng(2028);
+    int compared = 0;
+    int tried = 0;
+    while (compared < 24) {
+        QVERIFY(++tried < 4000);
+        const pos::Grids g = pos::smallShortChainPhase(rng);
+        reference::ExactSolver solver(g.v, g.h);
+        const int best = solver.value();
+        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        strong::MoveList list;
+        listMoves(board, list);
+        int bestShort = -kBoxes;
+        int worstShort = kBoxes;
+        for (int i = 0; i < list.count; ++i) {
+            if (list.moves[i].kind != strong::MoveKind::Chain || list.moves[i].length > 2)
+                continue;
+            const int value = solver.valueOfTurn({strong::edgeOf(list.moves[i].string)});
+            bestShort = std::max(bestShort, value);
+            worstShort = std::min(worstShort, value);
+        }
+        if (best < 0 || bestShort != best || best - worstShort < 4)
+            continue;
+        const Edges turn = planPosition(g.v, g.h, blind).turn;
         QCOMPARE(int(turn.size()), 1);
         QVERIFY2(solver.valueOfTurn(turn) == best, qPrintable(QStringLiteral("position %1: %2 is worth %3, the best %4")
                                                                  .arg(compared)

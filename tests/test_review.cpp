@@ -182,7 +182,7 @@ private slots:
 void TestReview::marksThePlantedMistakeAsTheSolverJudges_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 3u, 4u})
+    for (unsigned seed : {2u, 4u, 5u})
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -247,7 +247,7 @@ void TestReview::aMoveTheBoardRefusesEndsTheRound()
 
 void TestReview::windowStepsAndShowsTheMistake()
 {
-    const Planted& planted = plantedRound(1);
+    const Planted& planted = plantedRound(2);
     ReviewWindow window(oneRound(planted.moves), kNames);
     window.show();
     QSignalSpy computed(&window, &ReviewWindow::computed);

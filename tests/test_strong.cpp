@@ -137,11 +137,14 @@ void TestStrong::opensTheRightComponentFirst()
 
 void TestStrong::turnsAreLegalAtEveryDensity()
 {
+    // A tenth of the standard count: the fight for control, which may
+    // spend ten times as much, stays quick in a debug build.
+    const TurnLimits limits = TurnLimits::ofNodes(TurnLimits::kStandardNodes / 10);
     std::mt19937 rng(7);
     for (int tenth = 0; tenth <= 10; ++tenth) {
         for (int i = 0; i < 30; ++i) {
             const pos::Grids g = pos::scattered(rng, tenth / 10.0);
-            const std::vector<Edge> turn = strongTurn(g.v, g.h, seeded(rng));
+            const std::vector<Edge> turn = strongTurn(g.v, g.h, seeded(rng), limits);
             QVERIFY2(brokenRule(g, turn).isEmpty(),
                      qPrintable(QStringLiteral("density %1, position %2: %3").arg(tenth).arg(i).arg(brokenRule(g, turn))));
         }

@@ -1,16 +1,21 @@
 // Plays seeded rounds between two computer players, the sides opening in
 // turn, and prints the result for the first:
 //   match --rounds N --seed S [--first PLAYER] [--second PLAYER]
-//         [--nodes N] [--playouts N] [--jobs N]
+//         [--nodes N | --deadline MS] [--playouts N] [--jobs N]
 // Players: the levels novice, original, medium and strong, and for measuring
 // only the sensible newcomer (what a person new to the game plays) and the
 // sparring partner mcts (Monte-Carlo tree search). The strong level searches
 // within a count of nodes (--nodes, the engine's standard count unless told)
 // and mcts runs a count of playouts a turn (--playouts), so that a round
 // depends on its seeds alone: each round is seeded from S and its number,
-// and --jobs only spreads the rounds over threads. Progress goes to standard
-// error; standard output gives each player's time per turn, then on its last
-// line
+// and --jobs only spreads the rounds over threads. With --deadline the
+// strong level thinks as in the game instead, its fight for control within
+// that many milliseconds, and a round depends on the machine's speed too.
+// Progress goes to standard error; standard output gives each player's time
+// per turn, for the strong level how early it knew who gets control (the
+// median of each round's first turn whose verdict was worked out, in free
+// edges, and the share of its turns with safe edges left that it played
+// blind), then on its last line
 //   won W drawn D lost L margin M
 // with M the first player's mean box margin per round.
 
@@ -31,6 +36,7 @@
 #include "NewcomerTurn.h"
 #include "board/Game.h"
 #include "computer/Level.h"
+#include "computer/StrongTurn.h"
 #include "platform/Uniform.h"
 
 using namespace tromel;
@@ -53,11 +59,31 @@ struct Settings {
     uint32_t seed = 0;
 };
 
+// What the strong level knew of control over a round.
+struct Sight {
+    std::optional<int> firstKnown;  // free edges at the first turn whose verdict was worked out
+    int safeTurns = 0;              // turns with safe edges left
+    int blindTurns = 0;             // of those, chosen blind
+};
+
 // One round's outcome and how long each player's turns took, in microseconds.
 struct Round {
     int margin = 0;
     std::vector<double> times[2];
+    Sight sight[2];
 };
+
+// The strong level's turn, and what it knew.
+std::vector<Edge> noted(const PositionPlan& plan, Sight& sight)
+{
+    if (plan.safeLeft) {
+        ++sight.safeTurns;
+        sight.blindTurns += !plan.controlKnown;
+        if (plan.controlKnown && !sight.firstKnown)
+            sight.firstKnown = plan.freeEdges;
+    }
+    return plan.turn;
+}
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -94,8 +120,11 @@ Round playRound(const Settings& settings, unsigned long number)
         SeededUniform& own = random[mover - 1];
         const auto draw = [&own] { return own.next(); };
         const auto start = std::chrono::steady_clock::now();
+        Sight& sight = round.sight[mover - 1];
         const std::vector<Edge> turn =
-            player.level                   ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
+            player.level == Level::Strong
+                ? noted(strongPlan(game.VLine(), game.HLine(), draw, settings.limits), sight)
+            : player.level                 ? computerTurn(*player.level, game.VLine(), game.HLine(), draw, settings.limits)
             : player.name == kNewcomerName ? sparring::newcomerTurn(game.VLine(), game.HLine(), draw)
                                            : sparring::monteCarloTurn(game.VLine(), game.HLine(), draw, settings.playouts);
         round.times[mover - 1].push_back(
@@ -136,6 +165,25 @@ void printTimes(const std::string& name, std::vector<double> times)
                 duration(at(0.99)).c_str(), duration(times.back()).c_str(), times.size());
 }
 
+void printSight(const std::string& name, const std::vector<Round>& rounds, int side)
+{
+    std::vector<int> first;
+    long safe = 0, blind = 0;
+    for (const Round& r : rounds) {
+        if (r.sight[side].firstKnown)
+            first.push_back(*r.sight[side].firstKnown);
+        safe += r.sight[side].safeTurns;
+        blind += r.sight[side].blindTurns;
+    }
+    if (safe == 0)
+        return;
+    std::sort(first.begin(), first.end());
+    std::printf("control %s: first known at a median of %d free edges in %zu rounds, blind in %.1f %% of %ld turns "
+                "with safe edges left\n",
+                name.c_str(), first.empty() ? 0 : first[first.size() / 2], first.size(),
+                100.0 * double(blind) / double(safe), safe);
+}
+
 bool readNumber(const char* text, unsigned long max, unsigned long& out)
 {
     char* end = nullptr;
@@ -150,7 +198,7 @@ bool readNumber(const char* text, unsigned long max, unsigned long& out)
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: match --rounds N --seed S [--first PLAYER] [--second PLAYER]\n"
-                         "             [--nodes N] [--playouts N] [--jobs N]\n"
+                         "             [--nodes N | --deadline MS] [--playouts N] [--jobs N]\n"
                          "players: novice, original, medium, strong, newcomer, mcts\n"
                          "         (defaults: strong against original)\n");
     std::exit(2);
@@ -185,6 +233,8 @@ int main(int argc, char** argv)
             settings.players[option == "--second"] = *player;
         } else if (option == "--nodes" && readNumber(value, 1000000000, number) && number > 0)
             settings.limits = TurnLimits::ofNodes(long(number));
+        else if (option == "--deadline" && readNumber(value, 100000, number) && number > 0)
+            settings.limits = TurnLimits::withDeadline(std::chrono::milliseconds(number));
         else if (option == "--playouts" && readNumber(value, 10000000, number) && number > 0)
             settings.playouts = int(number);
         else if (option == "--jobs" && readNumber(value, 64, number) && number > 0)
@@ -226,8 +276,11 @@ int main(int argc, char** argv)
         for (int side = 0; side < 2; ++side)
             times[side].insert(times[side].end(), r.times[side].begin(), r.times[side].end());
     }
-    for (int side = 0; side < 2; ++side)
-        printTimes((side == 0 ? "first " : "second ") + settings.players[side].name, times[side]);
+    for (int side = 0; side < 2; ++side) {
+        const std::string name = (side == 0 ? "first " : "second ") + settings.players[side].name;
+        printTimes(name, times[side]);
+        printSight(name, results, side);
+    }
     std::printf("won %lu drawn %lu lost %lu margin %.2f\n", won, drawn, lost, double(margin) / double(rounds));
     return 0;
 }

@@ -1,190 +1,332 @@
 #include "computer/Nimstring.h"
 
 #include <algorithm>
-#include <array>
+#include <bitset>
 #include <numeric>
-
-#include "computer/Capture.h"
-#include "platform/Uniform.h"
 
 namespace tromel::strong {
 
 namespace {
 
-// A position worked out copies the board and lists its moves: worth many search nodes.
-constexpr long kNodeCost = 10;
+// A child position made: the links copied, changed and split.
+constexpr long kNodeCost = 1;
+// Components of at most this many links are worked out whole.
+constexpr int kWholeLinks = 16;
+// Room for the children of a whole line of play: each step down takes a
+// link away, and each holds one child at a time.
+constexpr int kArenaLinks = (kMostLinks + 2) * (kMostLinks + 2) / 2 + 2 * kMostLinks;
+constexpr size_t kFirstSlots = 1 << 12;
 
-bool isJoint(const Board& board, int coin) { return board.degree(coin) >= 3; }
+// The table's values: a nimber; whether a component loses beside a heap;
+// the index of the link whose move won last.
+constexpr uint32_t kLoses = 0;
+constexpr uint32_t kWins = 1;
+constexpr uint64_t kMoveSalt = 0x5851F42D4C957F2Dull;
 
-// A chain of one or two coins of degree 2 between coins of degree 3 or more.
-struct ShortChain {
-    int length = 0;  // 0 when the chain through the coin is longer, or a ring
-    int opening = kNone;  // its only string that leaves no decline
-    std::array<int, 3> strings{};
-    std::array<int, 2> coins{};
-    std::array<int, 2> ends{};
-};
+uint64_t slotKey(uint64_t key) { return key == 0 ? 1 : key; }
 
-ShortChain shortChainThrough(const Board& board, int coin)
+uint64_t besideKey(uint64_t key, int heap)
 {
-    ShortChain chain;
-    const int first = board.freeSide(coin);
-    const int second = board.freeSide(coin, first);
-    const int a = across(first, coin);
-    const int b = across(second, coin);
-    chain.coins = {coin, coin};
-    if (isJoint(board, a) && isJoint(board, b)) {
-        chain.length = 1;
-        chain.opening = first;
-        chain.strings = {first, second, kNone};
-        chain.ends = {a, b};
-        return chain;
-    }
-    if (!isJoint(board, a) && !isJoint(board, b))
-        return chain;  // three coins or more
-    // The other coin of a chain of two, and the string that joins them.
-    const bool viaFirst = !isJoint(board, a);
-    const int other = viaFirst ? a : b;
-    const int middle = viaFirst ? first : second;
-    const int outer = board.freeSide(other, middle);
-    const int beyond = across(outer, other);
-    if (!isJoint(board, beyond))
-        return chain;
-    chain.length = 2;
-    chain.opening = middle;
-    chain.strings = {viaFirst ? second : first, middle, outer};
-    chain.coins = {coin, other};
-    chain.ends = {viaFirst ? b : a, beyond};
-    return chain;
-}
-
-int findRoot(std::array<int16_t, kCoins>& parent, int coin)
-{
-    while (parent[coin] != coin)
-        coin = parent[coin] = parent[parent[coin]];
-    return coin;
-}
-
-// The position after a control move: the opponent takes a sacrifice at once.
-Board after(const Board& board, const ControlMove& m)
-{
-    Board child = board;
-    child.cut(m.string);
-    if (m.cost > 0)
-        Capture taken(child);
-    return child;
-}
-
-uint64_t regionSalt(const std::vector<int>& strings)
-{
-    return kGoldenGamma * uint64_t(*std::min_element(strings.begin(), strings.end()) + 1);
+    uint64_t x = uint64_t(heap + 1) * 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 31;
+    return key ^ (x * 0x94D049BB133111EBull);
 }
 
 }  // namespace
 
-std::vector<Nimstring::Region> Nimstring::regions(const Board& board) const
+NimstringTable::NimstringTable() : keys_(kFirstSlots, 0), values_(kFirstSlots, 0) {}
+
+std::optional<uint32_t> NimstringTable::find(uint64_t key) const
 {
-    std::array<int16_t, kCoins> parent;
-    std::iota(parent.begin(), parent.end(), int16_t(0));
-    std::vector<std::pair<int, int>> stringAtJoint;  // a string of a region, a joint of it
-    for (int s = 0; s < kStrings; ++s) {
-        const Ends e = endsOf(s);
-        if (board.isFree(s) && isJoint(board, e.a) && isJoint(board, e.b)) {
-            parent[findRoot(parent, e.a)] = int16_t(findRoot(parent, e.b));
-            stringAtJoint.push_back({s, e.a});
-        }
+    key = slotKey(key);
+    const size_t mask = keys_.size() - 1;
+    for (size_t i = key & mask;; i = (i + 1) & mask) {
+        if (keys_[i] == key)
+            return values_[i];
+        if (keys_[i] == 0)
+            return std::nullopt;
     }
-    std::array<bool, kCoins> seen{};
-    for (int coin = 0; coin < kCoins; ++coin) {
-        if (board.degree(coin) != 2 || seen[coin])
-            continue;
-        const ShortChain chain = shortChainThrough(board, coin);
-        seen[chain.coins[0]] = seen[chain.coins[1]] = true;
-        if (chain.length == 0)
-            continue;
-        parent[findRoot(parent, chain.ends[0])] = int16_t(findRoot(parent, chain.ends[1]));
-        for (int i = 0; i <= chain.length; ++i)
-            stringAtJoint.push_back({chain.strings[i], chain.ends[0]});
-    }
-    std::vector<Region> found;
-    std::array<int16_t, kCoins> regionOf;
-    regionOf.fill(int16_t(kNone));
-    for (const auto& [string, joint] : stringAtJoint) {
-        const int root = findRoot(parent, joint);
-        if (regionOf[root] == kNone) {
-            regionOf[root] = int16_t(found.size());
-            found.emplace_back();
-        }
-        found[regionOf[root]].strings.push_back(string);
-    }
-    return found;
 }
 
-std::vector<ControlMove> Nimstring::movesIn(const Board& board, const Region& region) const
+void NimstringTable::add(uint64_t key, uint32_t value)
 {
-    std::vector<ControlMove> moves;
-    std::array<bool, kCoins> seen{};
-    for (int s : region.strings) {
-        if (!board.isFree(s))
-            continue;
-        const Ends e = endsOf(s);
-        if (isJoint(board, e.a) && isJoint(board, e.b)) {
-            moves.push_back({s, 0});
-            continue;
-        }
-        const int inner = isJoint(board, e.a) ? e.b : e.a;
-        if (seen[inner])
-            continue;
-        const ShortChain chain = shortChainThrough(board, inner);
-        seen[chain.coins[0]] = seen[chain.coins[1]] = true;
-        if (chain.length > 0)
-            moves.push_back({chain.opening, chain.length});
-    }
-    return moves;
+    if (2 * (used_ + 1) > keys_.size())
+        grow();
+    key = slotKey(key);
+    const size_t mask = keys_.size() - 1;
+    size_t i = key & mask;
+    while (keys_[i] != 0 && keys_[i] != key)
+        i = (i + 1) & mask;
+    used_ += keys_[i] == 0;
+    keys_[i] = key;
+    values_[i] = value;
 }
 
-int Nimstring::nimber(const Board& board, const Region& region)
+void NimstringTable::grow()
 {
-    const uint64_t key = board.key() ^ regionSalt(region.strings);
-    const auto known = memo_.find(key);
-    if (known != memo_.end())
-        return known->second;
-    if (!budget_.spend(kNodeCost))
+    std::vector<uint64_t> keys(2 * keys_.size(), 0);
+    std::vector<uint32_t> values(2 * keys_.size(), 0);
+    const size_t mask = keys.size() - 1;
+    for (size_t k = 0; k < keys_.size(); ++k) {
+        if (keys_[k] == 0)
+            continue;
+        size_t i = keys_[k] & mask;
+        while (keys[i] != 0)
+            i = (i + 1) & mask;
+        keys[i] = keys_[k];
+        values[i] = values_[k];
+    }
+    keys_.swap(keys);
+    values_.swap(values);
+}
+
+Nimstring::Nimstring() : arena_(new Link[kArenaLinks]) { killers_.fill(Link{kGround, kGround, kStubLength}); }
+
+Link* Nimstring::claim(int count)
+{
+    Link* room = arena_.get() + used_;
+    used_ += count + 1;
+    return room;
+}
+
+int Nimstring::nimber(const Link* links, int count)
+{
+    if (count == 1)  // a link of the ground alone
+        return links[0].movable() ? 1 : 0;
+    const uint64_t key = keyOf(links, count);
+    if (const std::optional<uint32_t> known = table_.find(key))
+        return int(*known);
+    int n = 0;
+    if (count <= kWholeLinks) {
+        n = wholeMex(links, count);
+    } else {
+        while (!losesBeside(links, count, n) && !over())
+            ++n;
+    }
+    if (over())
         return 0;
-    std::array<bool, kStrings + 1> reached{};
-    for (const ControlMove& m : movesIn(board, region)) {
-        reached[nimber(after(board, m), region)] = true;
-        if (budget_.over())
-            return 0;
+    table_.add(key, uint32_t(n));
+    return n;
+}
+
+int Nimstring::wholeMex(const Link* links, int count)
+{
+    std::bitset<kMostLinks + 1> reached;
+    Link* child = claim(count);
+    for (int i = 0; i < count && !over(); ++i) {
+        // Two links alike are one move.
+        if (!links[i].movable() || (i > 0 && links[i] == links[i - 1]))
+            continue;
+        budget_->spend(kNodeCost);
+        reached.set(size_t(valueOf(child, withoutLink(links, count, i, child))));
     }
+    release(count);
     int mex = 0;
-    while (reached[mex])
+    while (reached.test(size_t(mex)))
         ++mex;
-    memo_[key] = uint8_t(mex);
     return mex;
 }
 
-std::optional<std::vector<ControlMove>> Nimstring::winningMoves(const Board& board)
+bool Nimstring::losesBeside(const Link* links, int count, int heap)
 {
-    const std::vector<Region> all = regions(board);
-    std::vector<int> nimbers;
-    int total = 0;
-    for (const Region& region : all) {
-        nimbers.push_back(nimber(board, region));
-        total ^= nimbers.back();
+    if (count <= kWholeLinks)
+        return nimber(links, count) == heap;
+    const uint64_t key = keyOf(links, count);
+    if (const std::optional<uint32_t> known = table_.find(key))
+        return int(*known) == heap;
+    const uint64_t beside = besideKey(key, heap);
+    if (const std::optional<uint32_t> known = table_.find(beside))
+        return *known == kLoses;
+    // First the move that won beside some heap before, then the one that
+    // won last at this depth: a sibling differs by a link or two.
+    std::array<int, 2> first{-1, -1};
+    if (const std::optional<uint32_t> won = table_.find(key ^ kMoveSalt); won && int(*won) < count)
+        first[0] = int(*won);
+    const Link killer = killers_[size_t(depth_)];
+    for (int i = 0; i < count && killer.movable(); ++i) {
+        if (links[i] == killer) {
+            first[1] = i == first[0] ? -1 : i;
+            break;
+        }
     }
-    std::vector<ControlMove> winning;
-    for (size_t r = 0; r < all.size() && total != 0; ++r) {
-        const int target = total ^ nimbers[r];
-        for (const ControlMove& m : movesIn(board, all[r]))
-            if (nimber(after(board, m), all[r]) == target)
-                winning.push_back(m);
+    // Then the moves that won most often elsewhere, each found when it is
+    // its turn: most searches stop at the first few.
+    std::array<int16_t, kMostLinks> rest;
+    int left = 0;
+    for (int i = 0; i < count; ++i)
+        if (links[i].movable() && !(i > 0 && links[i] == links[i - 1]) && i != first[0] && i != first[1])
+            rest[size_t(left++)] = int16_t(i);
+    ++depth_;
+    Link* child = claim(count);
+    int winning = -1;
+    for (int k = -2; winning < 0 && !over() && (k < 0 || left > 0); ++k) {
+        int i = k < 0 ? first[size_t(k + 2)] : -1;
+        if (k >= 0) {
+            int best = 0;
+            for (int j = 1; j < left; ++j)
+                if (history(links[rest[size_t(j)]]) > history(links[rest[size_t(best)]]))
+                    best = j;
+            i = rest[size_t(best)];
+            rest[size_t(best)] = rest[size_t(--left)];
+        }
+        if (i < 0)
+            continue;
+        budget_->spend(kNodeCost);
+        if (sumLoses(child, withoutLink(links, count, i, child), heap))
+            winning = i;
     }
-    if (budget_.over())
+    --depth_;
+    if (winning >= 0) {
+        killers_[size_t(depth_)] = links[winning];
+        history(links[winning]) += uint32_t(count);
+    }
+    release(count);
+    if (winning >= 0) {
+        if (!over()) {
+            table_.add(beside, kWins);
+            table_.add(key ^ kMoveSalt, uint32_t(winning));
+        }
+        return false;
+    }
+    // A move in the heap, to a smaller one beside which the component loses.
+    for (int smaller = 0; smaller < heap && !over(); ++smaller) {
+        if (losesBeside(links, count, smaller) && !over()) {
+            table_.add(beside, kWins);
+            return false;
+        }
+    }
+    if (over())
+        return false;
+    // Losing beside this heap is having it as the nimber.
+    table_.add(key, uint32_t(heap));
+    return true;
+}
+
+bool Nimstring::sumLoses(Link* links, int count, int heap)
+{
+    std::array<int16_t, kMostLinks> runs;
+    const int components = splitComponents(links, count, runs.data());
+    if (components == 0)
+        return heap == 0;
+    int largest = 0;
+    for (int c = 1; c < components; ++c)
+        if (runs[c] > runs[largest])
+            largest = c;
+    int largestAt = 0;
+    for (int c = 0, at = 0; c < components; at += runs[c++]) {
+        if (c == largest)
+            largestAt = at;
+        else
+            heap ^= nimber(links + at, runs[c]);
+    }
+    return losesBeside(links + largestAt, runs[largest], heap);
+}
+
+int Nimstring::valueOf(Link* links, int count)
+{
+    std::array<int16_t, kMostLinks> runs;
+    const int components = splitComponents(links, count, runs.data());
+    int value = 0;
+    for (int c = 0, at = 0; c < components; at += runs[c++])
+        value ^= nimber(links + at, runs[c]);
+    return value;
+}
+
+bool Nimstring::start(const Board& board, Budget& budget)
+{
+    budget_ = &budget;
+    const JointGraph graph = jointGraphOf(board);
+    const int count = int(graph.links.size());
+    std::vector<int16_t> order(size_t(count) + 1);
+    std::iota(order.begin(), order.begin() + count, int16_t(0));
+    std::sort(order.begin(), order.begin() + count,
+              [&](int16_t x, int16_t y) { return before(graph.links[size_t(x)], graph.links[size_t(y)]); });
+    root_.resize(size_t(count));
+    for (int k = 0; k < count; ++k)
+        root_[size_t(k)] = graph.links[size_t(order[size_t(k)])];
+    std::vector<int16_t> runs(size_t(count) + 1), from(size_t(count) + 1);
+    const int components = splitComponents(root_.data(), count, runs.data(), from.data());
+    starts_.assign(1, 0);
+    largest_ = 0;
+    for (int c = 0; c < components; ++c) {
+        starts_.push_back(int16_t(starts_[size_t(c)] + runs[size_t(c)]));
+        if (runs[size_t(c)] > runs[size_t(largest_)])
+            largest_ = c;
+    }
+    // The other components' nimbers folded into one heap beside the largest.
+    heap_ = 0;
+    nimbers_.assign(size_t(components), 0);
+    for (int c = 0; c < components; ++c)
+        if (c != largest_)
+            heap_ ^= nimbers_[size_t(c)] = nimber(runOf(c), sizeOf(c));
+    moves_.clear();
+    linkOf_.clear();
+    componentOf_.clear();
+    for (int c = 0; c < components; ++c) {
+        for (int k = starts_[size_t(c)]; k < starts_[size_t(c) + 1]; ++k) {
+            if (!root_[size_t(k)].movable())
+                continue;
+            moves_.push_back({graph.strings[size_t(order[size_t(from[size_t(k)])])], root_[size_t(k)].length});
+            linkOf_.push_back(int16_t(k));
+            componentOf_.push_back(int16_t(c));
+        }
+    }
+    return !over();
+}
+
+std::optional<bool> Nimstring::keeps(int i, Budget& budget)
+{
+    budget_ = &budget;
+    const int c = componentOf_[size_t(i)];
+    Link* child = claim(sizeOf(c));
+    budget_->spend(kNodeCost);
+    const int left = withoutLink(runOf(c), sizeOf(c), linkOf_[size_t(i)] - starts_[size_t(c)], child);
+    // A move in the largest component leaves its parts beside the heap; one
+    // elsewhere changes the heap beside the largest.
+    const bool keeps = c == largest_ ? sumLoses(child, left, heap_)
+                                     : losesBeside(runOf(largest_), sizeOf(largest_),
+                                                   heap_ ^ nimbers_[size_t(c)] ^ valueOf(child, left));
+    release(sizeOf(c));
+    if (over())
         return std::nullopt;
-    std::stable_sort(winning.begin(), winning.end(),
-                     [](const ControlMove& a, const ControlMove& b) { return a.cost < b.cost; });
-    return winning;
+    return keeps;
+}
+
+std::optional<Nimstring::Answers> Nimstring::winningAnswers(int i, Budget& budget)
+{
+    budget_ = &budget;
+    // The whole after the move, sorted.
+    const int c = componentOf_[size_t(i)];
+    const int total = int(root_.size());
+    Link* after = claim(total);
+    int count = 0;
+    for (int d = 0; d < int(starts_.size()) - 1; ++d) {
+        const Link* run = root_.data() + starts_[size_t(d)];
+        const int size = starts_[size_t(d) + 1] - starts_[size_t(d)];
+        if (d == c) {
+            count += withoutLink(run, size, linkOf_[size_t(i)] - starts_[size_t(d)], after + count);
+        } else {
+            std::copy(run, run + size, after + count);
+            count += size;
+        }
+    }
+    std::sort(after, after + count, before);
+    Answers answers;
+    Link* answered = claim(count);
+    for (int k = 0; k < count && !over(); ++k) {
+        if (!after[k].movable())
+            continue;
+        budget_->spend(kNodeCost);
+        if (sumLoses(answered, withoutLink(after, count, k, answered), 0)) {
+            ++answers.all;
+            answers.safe += after[k].length == 0;
+        }
+    }
+    release(count);
+    release(total);
+    if (over())
+        return std::nullopt;
+    return answers;
 }
 
 }  // namespace tromel::strong

@@ -25,6 +25,7 @@ struct Net {
     int best = kNone;  // the string that begins that play
     int value = 0;
     bool exact = false;
+    bool known = false;  // who gets control was worked out
 };
 
 const UniformSource& fixedTies()
@@ -33,24 +34,36 @@ const UniformSource& fixedTies()
     return zero;
 }
 
+bool hasShortChain(const MoveList& list)
+{
+    for (int i = list.safeCount; i < list.count; ++i)
+        if (list.moves[i].kind == MoveKind::Chain && list.moves[i].length <= 2)
+            return true;
+    return false;
+}
+
 class Planner {
 public:
-    explicit Planner(const PlanPolicy& policy) : policy_(policy), whole_(policy.limits) {}
-
-    // A position where nothing can be taken and some string is free.
-    Net judge(const Board& board)
+    // The turn's limits, or those of a turn of the fight for control.
+    Planner(const PlanPolicy& policy, bool inFight)
+        : policy_(policy), whole_(inFight ? policy.limits.inFight() : policy.limits)
     {
-        MoveList list;
-        listMoves(board, list);
+    }
+
+    // A position where nothing can be taken and some string is free, with its moves.
+    Net judge(const Board& board, const MoveList& list)
+    {
         if (worthSolving(board, list)) {
             Budget part = budgetOf(policy_.exact);
             Search exact(part);
             const SearchResult r = exact.run(board, kToTheEnd, ties());
             if (r.complete)
-                return {r.best, r.value, true};
+                return {r.best, r.value, true, true};
         }
         if (list.safeCount > 0)
             return byControl(board, list);
+        if (hasShortChain(list))
+            return byHandOver(board);
         return shallow(board);
     }
 
@@ -75,11 +88,27 @@ private:
         Budget part = budgetOf(policy_.control);
         if (policy_.random) {
             const ControlChoice choice = fightForControl(board, list, part, *policy_.random);
-            return {choice.string, choice.value};
+            return {choice.string, choice.value, false, choice.known};
         }
         SeededUniform seeded(uint32_t(board.key()));
         const ControlChoice choice = fightForControl(board, list, part, [&seeded] { return seeded.next(); });
-        return {choice.string, choice.value};
+        return {choice.string, choice.value, false, choice.known};
+    }
+
+    // The chains of one or two handed over for control where that is worth
+    // it; where no chain keeps control, the opening the search prefers.
+    Net byHandOver(const Board& board)
+    {
+        Budget part = budgetOf(policy_.control);
+        const std::optional<ControlChoice> choice = handOverForControl(board, part);
+        if (!choice)
+            return shallow(board);
+        if (choice->string != kNone)
+            return {choice->string, choice->value, false, true};
+        Net net = shallow(board);
+        net.value = choice->value;
+        net.known = true;
+        return net;
     }
 
     // Every move offers coins and the position is not solved: a few turns
@@ -119,15 +148,21 @@ private:
 
 PositionPlan planPosition(const VGrid& v, const HGrid& h, const PlanPolicy& policy)
 {
-    Planner planner(policy);
     Board board = Board::fromGrids(v, h);
     const int left = board.coinsLeft();
     const Capture taken(board);
     std::vector<int> strings = taken.takeAllStrings();
     Net net{kNone, taken.coins(), true};
+    PositionPlan plan;
     if (board.freeStrings() > 0) {
-        const Net next = planner.judge(board);
+        MoveList list;
+        listMoves(board, list);
+        Planner planner(policy, controlWithinReach(board, list));
+        const Net next = planner.judge(board, list);
         net.exact = next.exact;
+        plan.safeLeft = list.safeCount > 0;
+        plan.controlKnown = next.known;
+        plan.freeEdges = board.freeStrings();
         if (taken.declines(next.value)) {
             // The opponent takes the cost back and moves where taking all would have left this side.
             net.value -= 2 * taken.declineCost() + next.value;
@@ -137,7 +172,6 @@ PositionPlan planPosition(const VGrid& v, const HGrid& h, const PlanPolicy& poli
             strings.push_back(next.best);
         }
     }
-    PositionPlan plan;
     for (int s : strings)
         plan.turn.push_back(edgeOf(s));
     plan.boxes = std::clamp((left + net.value) / 2, 0, left);

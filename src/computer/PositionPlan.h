@@ -3,10 +3,11 @@
 // the hint and the review judge it: take every box offered; then, where
 // edges are left, judge what the takes leave: searched to the end where that
 // is worth trying and finishes in time, else by the fight for control while
-// safe edges last, else a few turns deep with estimated leaves; and decline
-// the last boxes where keeping control pays. What the turn and the review may
-// spend on each step, where their ties fall and which larger positions they
-// try to solve is the policy's; the steps are the same.
+// safe edges last, and by the same analysis which chain of one or two to
+// hand over once they are gone, else a few turns deep with estimated leaves;
+// and decline the last boxes where keeping control pays. What the turn and
+// the review may spend on each step, where their ties fall and which larger
+// positions they try to solve is the policy's; the steps are the same.
 
 #include <vector>
 
@@ -44,6 +45,13 @@ struct PositionPlan {
     std::vector<Edge> turn;
     int boxes = 0;       // that the side to move makes from here on, of those not yet owned
     bool exact = false;  // searched to the end
+    // What the plan knew of control in the position its takes leave: whether
+    // safe edges were left to fight over, and whether who gets control was
+    // worked out (by Nimstring or the search to the end) or the edge was
+    // chosen blind; and how many edges were free there.
+    bool safeLeft = false;
+    bool controlKnown = false;
+    int freeEdges = 0;
 };
 
 // The grids are only read. Within the policy's limits, and legal however

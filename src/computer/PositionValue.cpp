@@ -6,9 +6,10 @@ PositionPlan valueOfPosition(const VGrid& v, const HGrid& h, long nodeBudget)
 {
     PlanPolicy review;
     review.exact.ownNodes = nodeBudget;
-    // Where the search to the end gives up, the judgement is rough and
-    // cheap: its budgets are small beside the review's.
-    review.control.ownNodes = 20000;
+    // Where the search to the end gives up: who gets control worked out as
+    // far as a turn of the fight reaches in a tenth of a second or so, the
+    // rest rough and cheap.
+    review.control.ownNodes = 100000;
     review.shallow.ownNodes = 8000;
     // Its search to the end may spend more than a turn's: tried on large
     // positions too once few safe edges are left, where long chains and rings

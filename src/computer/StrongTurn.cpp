@@ -1,10 +1,13 @@
 #include "computer/StrongTurn.h"
 
-#include "computer/PositionPlan.h"
-
 namespace tromel {
 
 std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource& random, const TurnLimits& limits)
+{
+    return strongPlan(v, h, random, limits).turn;
+}
+
+PlanPolicy strongPolicy(const TurnLimits& limits, const UniformSource* random)
 {
     PlanPolicy turn;
     turn.limits = limits;
@@ -14,8 +17,13 @@ std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource
     turn.exact.share = 0.5;
     turn.control.share = 1.0;
     turn.shallow.share = 0.8;
-    turn.random = &random;
-    return planPosition(v, h, turn).turn;
+    turn.random = random;
+    return turn;
+}
+
+PositionPlan strongPlan(const VGrid& v, const HGrid& h, const UniformSource& random, const TurnLimits& limits)
+{
+    return planPosition(v, h, strongPolicy(limits, &random));
 }
 
 }  // namespace tromel

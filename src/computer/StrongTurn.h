@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/Grids.h"
+#include "computer/PositionPlan.h"
 #include "computer/TurnLimits.h"
 #include "platform/Uniform.h"
 
@@ -22,5 +23,13 @@ namespace tromel {
 // they stop it; as good as they allow.
 std::vector<Edge> strongTurn(const VGrid& v, const HGrid& h, const UniformSource& random,
                              const TurnLimits& limits = TurnLimits());
+// The plan the strong level's turn follows: its limits, the shares of them
+// its steps spend, and its random source, or none for ties that fall one
+// way.
+PlanPolicy strongPolicy(const TurnLimits& limits, const UniformSource* random);
+
+// The same turn with what the engine knew when it chose it.
+PositionPlan strongPlan(const VGrid& v, const HGrid& h, const UniformSource& random,
+                        const TurnLimits& limits = TurnLimits());
 
 }  // namespace tromel

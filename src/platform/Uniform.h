@@ -19,6 +19,8 @@ public:
     explicit SeededUniform(uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
     void seed(uint32_t value) { engine_.seed(value); }
     double next() { return static_cast<double>(engine_()) / 4294967296.0; }
+    // Whether both will give the same numbers.
+    bool operator==(const SeededUniform& other) const { return engine_ == other.engine_; }
 
 private:
     std::mt19937 engine_;

@@ -61,11 +61,11 @@ int ExactSolver::solve(uint32_t freeMask)
 
 int ExactSolver::value() { return solve((uint32_t(1) << free_.size()) - 1); }
 
-int ExactSolver::valueOfTurn(const std::vector<Edge>& turn)
+uint32_t ExactSolver::after(const std::vector<Edge>& turn, int& taken, bool& movesAgain) const
 {
     uint32_t freeMask = (uint32_t(1) << free_.size()) - 1;
-    int taken = 0;
-    bool movesAgain = true;
+    taken = 0;
+    movesAgain = true;
     for (const Edge& e : turn) {
         const int bit = bitOf(e);
         if (bit < 0 || !(freeMask & (uint32_t(1) << bit)) || !movesAgain)
@@ -77,8 +77,47 @@ int ExactSolver::valueOfTurn(const std::vector<Edge>& turn)
         taken += completed;
         movesAgain = completed > 0;
     }
+    return freeMask;
+}
+
+int ExactSolver::valueOfTurn(const std::vector<Edge>& turn)
+{
+    int taken = 0;
+    bool movesAgain = true;
+    const uint32_t freeMask = after(turn, taken, movesAgain);
     // A side that completed a box and stopped still has the move.
     return movesAgain ? taken + solve(freeMask) : taken - solve(freeMask);
+}
+
+bool ExactSolver::nimstringWins(uint32_t freeMask)
+{
+    if (freeMask == 0)
+        return false;
+    if (nimstringMemo_.empty())
+        nimstringMemo_.assign(memo_.size(), -1);
+    int8_t& known = nimstringMemo_[freeMask];
+    if (known >= 0)
+        return known == 1;
+    bool wins = false;
+    for (int i = 0; i < int(free_.size()) && !wins; ++i) {
+        if (!(freeMask & (uint32_t(1) << i)))
+            continue;
+        const uint32_t rest = freeMask & ~(uint32_t(1) << i);
+        bool completes = false;
+        for (uint32_t box : boxesOf_[i])
+            completes = completes || (box & rest) == 0;
+        wins = completes ? nimstringWins(rest) : !nimstringWins(rest);
+    }
+    known = int8_t(wins);
+    return wins;
+}
+
+bool ExactSolver::winsNimstringWith(const std::vector<Edge>& turn)
+{
+    int taken = 0;
+    bool movesAgain = true;
+    const uint32_t freeMask = after(turn, taken, movesAgain);
+    return movesAgain ? nimstringWins(freeMask) : !nimstringWins(freeMask);
 }
 
 }  // namespace tromel::reference

@@ -2,7 +2,9 @@
 // The game solved by brute force, as a reference for small positions: every
 // free edge is tried at every step, a box completed gives its side another
 // move, and the value of each set of free edges is remembered. No theory, no
-// pruning: it trusts nothing that the strong level relies on.
+// pruning: it trusts nothing that the strong level relies on. Nimstring on
+// the same edges likewise: the same moves, and the side that cannot move
+// loses, so that whoever completes the last box loses.
 
 #include <cstdint>
 #include <vector>
@@ -27,16 +29,22 @@ public:
     // last completing a box, the last one completing none unless the board
     // is then complete.
     int valueOfTurn(const std::vector<Edge>& turn);
+    // Whether the side that plays this turn (legal as above) wins Nimstring.
+    bool winsNimstringWith(const std::vector<Edge>& turn);
 
 private:
     int solve(uint32_t freeMask);
+    bool nimstringWins(uint32_t freeMask);
     int bitOf(const Edge& e) const;
+    // The mask left by the turn, and whether its side moves again there.
+    uint32_t after(const std::vector<Edge>& turn, int& taken, bool& movesAgain) const;
 
     std::vector<Edge> free_;
     // For each free edge, the masks (in free-edge bits) of the free sides of
     // the up to two boxes it borders.
     std::vector<std::vector<uint32_t>> boxesOf_;
     std::vector<int8_t> memo_;
+    std::vector<int8_t> nimstringMemo_;  // 1 won, 0 lost, -1 not yet known
 };
 
 }  // namespace tromel::reference

@@ -170,6 +170,41 @@ Grids smallMiddleGame(std::mt19937& rng)
     }
 }
 
+Grids smallShortChainPhase(std::mt19937& rng)
+{
+    for (;;) {
+        const int rows = 3 + int(rng() % 3);
+        const int cols = 3 + int(rng() % 4);
+        std::vector<std::vector<Box>> paths;
+        std::bernoulli_distribution keep(0.6 + 0.3 * (rng() % 100) / 100.0);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c) {
+                if (c < cols && keep(rng))
+                    paths.push_back({{r, c}, {r, c + 1}});
+                if (r < rows && keep(rng))
+                    paths.push_back({{r, c}, {r + 1, c}});
+            }
+        }
+        Grids g = strings(paths);
+        strong::Board board = strong::Board::fromGrids(g.v, g.h);
+        const strong::Capture none(board);
+        if (none.coins() > 0)
+            continue;
+        // The safe phase played out at random.
+        strong::MoveList list;
+        for (listMoves(board, list); list.safeCount > 0; listMoves(board, list)) {
+            const int s = list.moves[rng() % unsigned(list.safeCount)].string;
+            board.cut(s);
+            cell(g, strong::edgeOf(s)) = kDrawn;
+        }
+        int shortChains = 0;
+        for (int i = 0; i < list.count; ++i)
+            shortChains += list.moves[i].kind == strong::MoveKind::Chain && list.moves[i].length <= 2;
+        if (shortChains >= 2 && shortChains < list.count && board.freeStrings() >= 12 && board.freeStrings() <= 18)
+            return g;
+    }
+}
+
 GameRecord recordOf(const Grids& g, int ones)
 {
     GameRecord r{g.v, g.h, {}, 0, 0, 1};

@@ -48,6 +48,12 @@ Grids smallEndgame(std::mt19937& rng);
 // least two safe edges.
 Grids smallMiddleGame(std::mt19937& rng);
 
+// Strings at random on a small block, the rest of the board drawn, and its
+// safe edges drawn at random until none is left, until nothing is left to
+// take but at least two chains of one or two boxes and a longer chain or a
+// ring, in at most 16 free edges.
+Grids smallShortChainPhase(std::mt19937& rng);
+
 // The position as a game: its complete boxes owned by player 1 for the first
 // `ones` of them in marker order, by player 2 after that; no rounds won,
 // player 1 to move.
