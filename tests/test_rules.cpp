@@ -36,7 +36,8 @@ bool neighbours(const Edge& a, const Edge& b)
     const auto at = [](int x, int y, const Segment& u) { return (u.x1 == x && u.y1 == y) || (u.x2 == x && u.y2 == y); };
     const bool lastRow = a.kind == EdgeKind::Vertical && a.row == kRows && b.row == kRows;
     const bool lastColumn = a.kind == EdgeKind::Horizontal && a.col == kCols && b.col == kCols;
-    const bool parallel = a.kind == b.kind && (lastRow || lastColumn) && std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1;
+    const bool parallel =
+        a.kind == b.kind && (lastRow || lastColumn) && std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1;
     return at(s.x1, s.y1, t) || at(s.x2, s.y2, t) || parallel;
 }
 
