@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWindow>
@@ -86,7 +87,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
-        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+        return name == pressAction() ? QStringList{QKeySequence(Qt::Key_Space).toString()} : QStringList{};
     }
 
 private:

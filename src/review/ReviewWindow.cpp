@@ -73,6 +73,10 @@ void ReviewWindow::setTexts()
         mistakeCaptions_[side]->setText(tr("Ошибки: %1").arg(sideName(uint8_t(side + 1))));
     //: The review's progress: %v positions valued of %m.
     progress_->setFormat(tr("Оценка позиций: %v из %m"));
+    //: The review's slider, as a screen reader reads it: how many moves of the round the board shows.
+    slider_->setAccessibleName(tr("Номер хода"));
+    //: The review's progress bar, as a screen reader reads it.
+    progress_->setAccessibleName(tr("Оценка позиций"));
     showComputeButton();
     showMoveLine();
     showValues();
@@ -135,6 +139,7 @@ void ReviewWindow::build()
         mistakes_[side]->setFocusPolicy(Qt::NoFocus);
         connect(mistakes_[side], &QListWidget::itemClicked, this,
                 [this](QListWidgetItem* item) { slider_->setValue(item->data(Qt::UserRole).toInt()); });
+        caption->setBuddy(mistakes_[side]);
         panel->addWidget(caption);
         panel->addWidget(mistakes_[side], 1);
     }
