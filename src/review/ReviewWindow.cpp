@@ -69,8 +69,11 @@ QString ReviewWindow::sideName(uint8_t side) const { return boardText(names_[sid
 void ReviewWindow::setTexts()
 {
     setWindowTitle(tr("Разбор партии"));
-    for (int side = 0; side < 2; ++side)
+    for (int side = 0; side < 2; ++side) {
         mistakeCaptions_[side]->setText(tr("Ошибки: %1").arg(sideName(uint8_t(side + 1))));
+        // A list is read by its own name: the caption above it is no buddy of it.
+        mistakes_[side]->setAccessibleName(mistakeCaptions_[side]->text());
+    }
     //: The review's progress: %v positions valued of %m.
     progress_->setFormat(tr("Оценка позиций: %v из %m"));
     //: The review's slider, as a screen reader reads it: how many moves of the round the board shows.
@@ -139,7 +142,6 @@ void ReviewWindow::build()
         mistakes_[side]->setFocusPolicy(Qt::NoFocus);
         connect(mistakes_[side], &QListWidget::itemClicked, this,
                 [this](QListWidgetItem* item) { slider_->setValue(item->data(Qt::UserRole).toInt()); });
-        caption->setBuddy(mistakes_[side]);
         panel->addWidget(caption);
         panel->addWidget(mistakes_[side], 1);
     }
