@@ -1,15 +1,18 @@
 // Opens a board, plays a few moves and saves a picture of the screen: the
 // README's screenshots, taken under Xvfb.
-// Usage: screenshot two|computer|review FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
+// Usage: screenshot two|computer|review|keys FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
 //   SCALE     the board's scale in percent, chosen in "Вид", "Масштаб"
 //   two       the two-player board in the middle of a round, as it looks without the aids
 //   computer  the computer's board after its turn, the turn in its halo and the
 //             pointer over a free edge
 //   review    a round against "Сильный", the player's moves the original level's,
 //             reviewed from the results: the player's first mistake shown
+//   keys      the two-player board with the keyboard's cursor brought there by Tab
+//             and the arrows, beside the other player's last turn
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -78,6 +81,30 @@ void twoPlayers(tromel::BoardWindow* board)
     }
 }
 
+// Keys as the window system delivers them, to the board that has the focus.
+void press(tromel::BoardWindow* board, Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(board->view(), &event);
+    }
+    settle(50);
+}
+
+// The same opening, the halo on; Tab gives the board the keys, and the
+// arrows take the cursor to a free edge beside the last turn.
+void keys(tromel::BoardWindow* board)
+{
+    twoPlayers(board);
+    board->findChild<QAction*>(QStringLiteral("showLastTurn"))->setChecked(true);
+    board->activateWindow();
+    board->view()->setFocus(Qt::ActiveWindowFocusReason);
+    settle(100);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                        Qt::Key_Left, Qt::Key_Left})
+        press(board, key);
+}
+
 // The player hands over box (6, 6) late in an opening: the computer takes it and draws on.
 void computer(tromel::BoardWindow* board)
 {
@@ -137,7 +164,7 @@ QWidget* review(tromel::App& app)
 int main(int argc, char* argv[])
 {
     if (argc < 3 || (qstrcmp(argv[1], "two") != 0 && qstrcmp(argv[1], "computer") != 0 &&
-                     qstrcmp(argv[1], "review") != 0))
+                     qstrcmp(argv[1], "review") != 0 && qstrcmp(argv[1], "keys") != 0))
         return 2;
     const bool reviewed = qstrcmp(argv[1], "review") == 0;
     const bool againstComputer = reviewed || qstrcmp(argv[1], "computer") == 0;
@@ -160,6 +187,8 @@ int main(int argc, char* argv[])
         shown = review(app);
     else if (againstComputer)
         computer(board);
+    else if (qstrcmp(argv[1], "keys") == 0)
+        keys(board);
     else
         twoPlayers(board);
     if (!shown)
