@@ -52,7 +52,10 @@ namespace {
 
 QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 QString name(QAccessibleInterface* i) { return i ? i->text(QAccessible::Name) : QStringLiteral("<none>"); }
-QString description(QAccessibleInterface* i) { return i ? i->text(QAccessible::Description) : QStringLiteral("<none>"); }
+QString description(QAccessibleInterface* i)
+{
+    return i ? i->text(QAccessible::Description) : QStringLiteral("<none>");
+}
 
 // The board's child for an edge, found as a reader finds it: by walking the children.
 QAccessibleInterface* edgeChild(BoardView* view, const Edge& e)
@@ -151,7 +154,8 @@ bool isControl(const QWidget* w)
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
            qobject_cast<const QProgressBar*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QGroupBox*>(w) || qobject_cast<const BoardView*>(w) || (label && !label->pixmap().isNull());
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const BoardView*>(w) ||
+           (label && !label->pixmap().isNull());
 }
 
 // The window and its shown controls without a name, or, in English, with a Russian one.
@@ -172,8 +176,10 @@ QStringList unnamed(QWidget* window, const QString& lang)
         check(where, name(of(w)));
         if (auto* view = qobject_cast<BoardView*>(w)) {
             check(where + QStringLiteral(" description"), description(of(view)));
-            for (const Edge& e : innerEdges())
+            for (const Edge& e : innerEdges()) {
                 check(where + QStringLiteral(" edge"), name(edgeChild(view, e)));
+                check(where + QStringLiteral(" edge's description"), description(edgeChild(view, e)));
+            }
         }
     }
     return out;
@@ -244,12 +250,14 @@ void TestAccessibility::edgesNamedForTheirPlaceAndState_data()
                                    << QStringLiteral("Слева: клетка 6, 6, проведено сторон: 0; "
                                                      "справа: клетка 6, 7, проведено сторон: 0");
     QTest::newRow("drawn vertical") << v(1, 1) << QStringLiteral("Вертикальная линия справа от клетки 1, 1, проведена")
-                                    << QStringLiteral("Слева: клетка 1, 1 — Игрок 2; справа: клетка 1, 2, проведено сторон: 2");
+                                    << QStringLiteral("Слева: клетка 1, 1 — Игрок 2; "
+                                                      "справа: клетка 1, 2, проведено сторон: 2");
     QTest::newRow("free horizontal") << h(5, 12) << QStringLiteral("Горизонтальная линия под клеткой 5, 12, свободна")
                                      << QStringLiteral("Сверху: клетка 5, 12, проведено сторон: 1; "
                                                        "снизу: клетка 6, 12, проведено сторон: 1");
     QTest::newRow("drawn horizontal") << h(1, 1) << QStringLiteral("Горизонтальная линия под клеткой 1, 1, проведена")
-                                      << QStringLiteral("Сверху: клетка 1, 1 — Игрок 2; снизу: клетка 2, 1, проведено сторон: 2");
+                                      << QStringLiteral("Сверху: клетка 1, 1 — Игрок 2; "
+                                                        "снизу: клетка 2, 1, проведено сторон: 2");
     QTest::newRow("beside a box of player 1")
         << v(11, 11) << QStringLiteral("Вертикальная линия справа от клетки 11, 11, проведена")
         << QStringLiteral("Слева: клетка 11, 11, проведено сторон: 2; справа: клетка 11, 12 — Игрок 1");
@@ -296,7 +304,8 @@ void TestAccessibility::cursorsEdgeIsTheFocusedChild()
     QVERIFY(!focused->state().focused);
     QVERIFY(board->view()->rect().contains(board->view()->mapFromGlobal(iface->focusChild()->rect().center())));
     // The other children are the board's frames, labels and pictures.
-    QCOMPARE(iface->childCount(), kEdges + int(board->view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
+    const int widgets = int(board->view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+    QCOMPARE(iface->childCount(), widgets + kEdges);
 }
 
 // A move of the cursor is the focus moving to its edge; the turn passing and
@@ -355,7 +364,8 @@ void TestAccessibility::edgePressedAsSpacePressesIt()
     QAccessibleActionInterface* actions = edgeChild(board->view(), h(3, 4))->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Space")});
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral("Space")});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!t.app->state().game.isDrawn(h(3, 4)));
     QTRY_VERIFY(t.app->state().game.isDrawn(h(3, 4)));
@@ -410,8 +420,8 @@ void TestAccessibility::resultsReadAsPairs()
     QCOMPARE(name(of(score->findChild<QLabel*>(QStringLiteral("Label3")))), second);
     QCOMPARE(description(of(score)), first + QStringLiteral("; ") + second);
     if (!english) {
-        QCOMPARE(first.section(QLatin1Char(','), 0, 0), QStringLiteral("Игрок 1: ") + verdict(game.BoxCount1(), game.BoxCount2()));
-        QCOMPARE(name(of(score->findChild<QLabel*>(QStringLiteral("Label6")))), first.section(QLatin1Char(','), 0, 0));
+        QCOMPARE(name(of(score->findChild<QLabel*>(QStringLiteral("Label6")))),
+                 QStringLiteral("Игрок 1: ") + verdict(game.BoxCount1(), game.BoxCount2()));
         QCOMPARE(name(of(score->findChild<QLabel*>(QStringLiteral("Label4")))),
                  QStringLiteral("Игрок 1, выиграно раундов: %1").arg(game.Wins1()));
     }

@@ -154,7 +154,8 @@ void TestBoardKeys::wholeRoundAtOneBoardByKeys()
         const Move& played = f.game().round().moves.back();
         QVERIFY(played.side == side && played.edge == e);
         QCOMPARE(f.game().CurPlayer(), played.passes() ? otherPlayer(side) : side);
-        QCOMPARE(text(f.board, "Label2"), f.game().CurPlayer() == 1 ? QStringLiteral("Игрок 1") : QStringLiteral("Игрок 2"));
+        QCOMPARE(text(f.board, "Label2"),
+                 f.game().CurPlayer() == 1 ? QStringLiteral("Игрок 1") : QStringLiteral("Игрок 2"));
     }
     QCOMPARE(n, kEdges);
     QTRY_VERIFY(f.t.app->score());

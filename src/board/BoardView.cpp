@@ -294,7 +294,10 @@ void BoardView::setSideNames(SideNames names)
     later_.ask();
 }
 
-QRect BoardView::edgeArea(const Edge& e) const { return isInnerEdge(e) ? pixels().edgeAreas[innerEdgeIndex(e)] : QRect(); }
+QRect BoardView::edgeArea(const Edge& e) const
+{
+    return isInnerEdge(e) ? pixels().edgeAreas[innerEdgeIndex(e)] : QRect();
+}
 
 void BoardView::moveEdgeCursor(const Edge& e)
 {
@@ -430,7 +433,8 @@ void BoardView::paintEdgeCursor(QPainter& p, const Pixels& px) const
     const Segment s = segment(cursor_);
     const QRectF halo = px.halos[innerEdgeIndex(cursor_)];
     const double inset = kHaloReach * times, half = width / 2.0;
-    const QRectF frame = s.x1 == s.x2 ? halo.adjusted(half, inset, -half, -inset) : halo.adjusted(inset, half, -inset, -half);
+    const QRectF frame =
+        s.x1 == s.x2 ? halo.adjusted(half, inset, -half, -inset) : halo.adjusted(inset, half, -inset, -half);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(look::kBlack, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

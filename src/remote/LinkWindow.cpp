@@ -53,7 +53,7 @@ LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings,
 
 void LinkWindow::setTexts()
 {
-    // The option buttons show no text: a screen reader reads their roles, and the frames beside them.
+    // The option buttons show no text; their names, and their frames', tell a screen reader the roles.
     //: The calling role's option button, as a screen reader reads it: this computer calls the other.
     const QString calls = tr("Соединиться с другим компьютером");
     //: The waiting role's option button, as a screen reader reads it: this computer waits for the other's call.

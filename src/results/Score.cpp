@@ -89,7 +89,8 @@ void Score::nameSides()
 {
     QStringList sides;
     for (const auto& [name, verdict, wins] : {std::tuple(Label2, Label6, Label4), std::tuple(Label3, Label7, Label5)}) {
-        //: A side's result as a screen reader reads it: the side, its verdict, the rounds it has won ("Игрок 1: Выиграл, 1").
+        //: A side's result as a screen reader reads it: the side, its verdict, the rounds it has won
+        //: ("Игрок 1: Выиграл, 1").
         const QString side = tr("%1: %2, %3").arg(name->text(), verdict->text(), wins->text());
         name->setAccessibleName(side);
         //: A side's verdict as a screen reader reads it ("Игрок 1: Выиграл").
