@@ -56,10 +56,10 @@ MeetingTimes patientWait()
     return t;
 }
 
-// The invitation the waiting side's button puts on the clipboard.
+// The invitation the waiting side's button puts on the clipboard, once it shows.
 QString copiedInvitation(MeetingSide& host)
 {
-    if (!child<QPushButton>(host.tcp(), "Invite")->isVisible())
+    if (!QTest::qWaitFor([&host] { return child<QPushButton>(host.tcp(), "Invite")->isVisible(); }, kWait))
         return {};
     click(host.tcp(), "Invite");
     return QGuiApplication::clipboard()->text();
@@ -262,11 +262,11 @@ void TestInvitation::secondStartHandsOver()
     QVERIFY(!host.waitForCode().isEmpty());
     {
         Program later(home_, {copiedInvitation(host)});
-        QCOMPARE(later.ended(3 * kWait), 0);  // a fresh start under a loaded machine
+        QCOMPARE(later.ended(kWait), 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(host.board(), 3 * kWait);
     Program refused(home_, {QStringLiteral("tromel://meet/12")});
-    QCOMPARE(refused.ended(3 * kWait), 2);
+    QCOMPARE(refused.ended(kWait), 2);
     QVERIFY(refused.process.readAllStandardError().contains("нет кода встречи из двенадцати цифр"));
     QCOMPARE(running.ended(0), -1);
 }

@@ -85,11 +85,13 @@ void addMenu(QList<Text>& out, const QString& where, const QMenu* menu)
     }
 }
 
-// Every text a person reads in a window: its title, its controls' texts and
-// tips, its lists, its progress, its menus; not what was typed into its fields.
+// Every text a person reads in a window: its title, its controls' texts,
+// tips and names for a screen reader, its lists, its progress, its menus; not
+// what was typed into its fields.
 QList<Text> textsOf(const QWidget* window)
 {
-    QList<Text> out{{window->objectName() + QStringLiteral(" title"), window->windowTitle()}};
+    QList<Text> out{{window->objectName() + QStringLiteral(" title"), window->windowTitle()},
+                    {window->objectName() + QStringLiteral(" description"), window->accessibleDescription()}};
     const auto at = [window](const QObject* o) { return window->objectName() + QLatin1Char(' ') + o->objectName(); };
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window))
@@ -112,6 +114,8 @@ QList<Text> textsOf(const QWidget* window)
             out << Text{at(w) + QStringLiteral(" name"), w->accessibleName()};
         if (!w->toolTip().isEmpty())
             out << Text{at(w) + QStringLiteral(" tip"), w->toolTip()};
+        if (!w->accessibleName().isEmpty())
+            out << Text{at(w) + QStringLiteral(" accessible name"), w->accessibleName()};
     }
     if (const auto* main = qobject_cast<const QMainWindow*>(window))
         for (const QAction* a : main->menuBar()->actions())

@@ -239,7 +239,7 @@ void TestLayout::windows()
         {computer_.app->board()->view(), {422, 337}, QString()},
         // A line under OK at one machine: the hints and take-backs of the round.
         {t_.app->score(), {251, 201}, QStringLiteral("Итак...")},
-        {t_.app->avtor(), {142, 245}, QString()},
+        {t_.app->avtor(), {142, 245}, QStringLiteral("Об авторе")},
     };
     for (const Expected& e : all) {
         QCOMPARE(e.w->size(), e.client);

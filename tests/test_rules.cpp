@@ -1,13 +1,23 @@
 // The game and the board geometry, without any window.
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QTest>
 
+#include "board/EdgeCursor.h"
 #include "board/Game.h"
 #include "board/Geometry.h"
 #include "board/HitTest.h"
+#include "support/Edges.h"
 #include "support/Positions.h"
 
 using namespace tromel;
+using tromel::test::h;
+using tromel::test::v;
+
+Q_DECLARE_METATYPE(tromel::Edge)
+Q_DECLARE_METATYPE(tromel::CursorStep)
 
 namespace {
 // A game at the start of a round.
@@ -17,6 +27,23 @@ Game fresh()
     g.reset(ResetVariant::NewGame);
     return g;
 }
+
+// Two edges meet at a dot of the lattice or, along the last row's right sides
+// and the last column's bottoms, stand a box apart.
+bool neighbours(const Edge& a, const Edge& b)
+{
+    const Segment s = segment(a), t = segment(b);
+    const auto at = [](int x, int y, const Segment& u) { return (u.x1 == x && u.y1 == y) || (u.x2 == x && u.y2 == y); };
+    const bool lastRow = a.kind == EdgeKind::Vertical && a.row == kRows && b.row == kRows;
+    const bool lastColumn = a.kind == EdgeKind::Horizontal && a.col == kCols && b.col == kCols;
+    const bool parallel =
+        a.kind == b.kind && (lastRow || lastColumn) && std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1;
+    return at(s.x1, s.y1, t) || at(s.x2, s.y2, t) || parallel;
+}
+
+constexpr CursorStep kSteps[] = {CursorStep::Left,     CursorStep::Right,       CursorStep::Up,
+                                 CursorStep::Down,     CursorStep::RowStart,    CursorStep::RowEnd,
+                                 CursorStep::ColumnStart, CursorStep::ColumnEnd};
 
 }  // namespace
 
@@ -38,6 +65,9 @@ private slots:
     void restoreTakesOnlyWhatHoldsTogether();
     void hitTest_data();
     void hitTest();
+    void cursorSteps_data();
+    void cursorSteps();
+    void cursorReachesEveryEdgeAndStaysOnTheBoard();
 };
 
 void TestRules::resetVariants_data()
@@ -344,6 +374,75 @@ void TestRules::hitTest()
         h << itemIndex(e);
     QCOMPARE(v, vertical);
     QCOMPARE(h, horizontal);
+}
+
+void TestRules::cursorSteps_data()
+{
+    QTest::addColumn<Edge>("from");
+    QTest::addColumn<CursorStep>("step");
+    QTest::addColumn<Edge>("to");
+    // Along box row 4: H4,1 V4,1 H4,2 V4,2 ... V4,11 H4,12; down column 2: V1,2 H1,2 V2,2 ... H10,2 V11,2.
+    QTest::newRow("right from a bottom to the box's right side") << h(4, 2) << CursorStep::Right << v(4, 2);
+    QTest::newRow("right from a right side to the next box's bottom") << v(4, 2) << CursorStep::Right << h(4, 3);
+    QTest::newRow("left from a bottom to the box before's right side") << h(4, 2) << CursorStep::Left << v(4, 1);
+    QTest::newRow("down from a right side to the box's bottom") << v(4, 2) << CursorStep::Down << h(4, 2);
+    QTest::newRow("down from a bottom to the box below's right side") << h(4, 2) << CursorStep::Down << v(5, 2);
+    QTest::newRow("up from a right side to the box above's bottom") << v(4, 2) << CursorStep::Up << h(3, 2);
+    QTest::newRow("the last row has right sides only") << v(11, 3) << CursorStep::Right << v(11, 4);
+    QTest::newRow("the last column has bottoms only") << h(3, 12) << CursorStep::Down << h(4, 12);
+    QTest::newRow("stays at the row's left end") << h(4, 1) << CursorStep::Left << h(4, 1);
+    QTest::newRow("stays at the row's right end") << h(4, 12) << CursorStep::Right << h(4, 12);
+    QTest::newRow("stays at the column's top") << v(1, 5) << CursorStep::Up << v(1, 5);
+    QTest::newRow("stays at the column's bottom") << v(11, 5) << CursorStep::Down << v(11, 5);
+    QTest::newRow("stays at the last column's bottom") << h(10, 12) << CursorStep::Down << h(10, 12);
+    QTest::newRow("the row's first edge") << v(6, 6) << CursorStep::RowStart << h(6, 1);
+    QTest::newRow("the row's last edge") << v(6, 6) << CursorStep::RowEnd << h(6, 12);
+    QTest::newRow("the last row's first edge") << v(11, 6) << CursorStep::RowStart << v(11, 1);
+    QTest::newRow("the column's top edge") << h(6, 6) << CursorStep::ColumnStart << v(1, 6);
+    QTest::newRow("the column's bottom edge") << h(6, 6) << CursorStep::ColumnEnd << v(11, 6);
+    QTest::newRow("the last column's bottom edge") << h(2, 12) << CursorStep::ColumnEnd << h(10, 12);
+}
+
+void TestRules::cursorSteps()
+{
+    QFETCH(Edge, from);
+    QFETCH(CursorStep, step);
+    QFETCH(Edge, to);
+    QCOMPARE(stepCursor(from, step), to);
+}
+
+// From the start, the steps lead to every inner edge and to nothing else; an
+// arrow leads to a neighbour, and the opposite arrow back.
+void TestRules::cursorReachesEveryEdgeAndStaysOnTheBoard()
+{
+    QVERIFY(isInnerEdge(kCursorStart));
+    std::vector<bool> reached(kEdges, false);
+    std::vector<Edge> next{kCursorStart};
+    reached[innerEdgeIndex(kCursorStart)] = true;
+    const std::pair<CursorStep, CursorStep> arrows[] = {{CursorStep::Left, CursorStep::Right},
+                                                        {CursorStep::Right, CursorStep::Left},
+                                                        {CursorStep::Up, CursorStep::Down},
+                                                        {CursorStep::Down, CursorStep::Up}};
+    while (!next.empty()) {
+        const Edge from = next.back();
+        next.pop_back();
+        for (CursorStep step : kSteps) {
+            const Edge to = stepCursor(from, step);
+            QVERIFY(isInnerEdge(to));
+            if (!reached[innerEdgeIndex(to)]) {
+                reached[innerEdgeIndex(to)] = true;
+                next.push_back(to);
+            }
+        }
+        for (const auto& [there, back] : arrows) {
+            const Edge to = stepCursor(from, there);
+            if (to != from) {
+                QVERIFY(neighbours(from, to));
+                QCOMPARE(stepCursor(to, back), from);
+            }
+        }
+    }
+    QCOMPARE(std::count(reached.begin(), reached.end(), true), long(kEdges));
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -1,6 +1,6 @@
 // Opens a board, plays a few moves and saves a picture of the screen: the
 // README's screenshots, taken under Xvfb.
-// Usage: screenshot two|computer|contrast|review FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
+// Usage: screenshot two|computer|contrast|review|keys FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
 //   SCALE     the board's scale in percent, chosen in "Вид", "Масштаб"; unless
 //             given, the first start's
 //   two       the two-player board in the middle of a round, as it looks without the aids
@@ -10,11 +10,14 @@
 //   review    two rounds against "Обычный", the player's moves the original level's,
 //             the second reviewed from its results: the player's first mistake
 //             with a reason shown, else its first mistake
+//   keys      the two-player board with the keyboard's cursor brought there by Tab
+//             and the arrows, beside the other player's last turn
 
 #include <algorithm>
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -80,6 +83,30 @@ void twoPlayers(tromel::BoardWindow* board)
         click(board, {tromel::EdgeKind::Vertical, m[0], m[1]});
         click(board, {tromel::EdgeKind::Horizontal, m[0], m[1]});
     }
+}
+
+// Keys as the window system delivers them, to the board that has the focus.
+void press(tromel::BoardWindow* board, Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(board->view(), &event);
+    }
+    settle(50);
+}
+
+// The same opening, the halo on; Tab gives the board the keys, and the
+// arrows take the cursor to a free edge beside the last turn.
+void keys(tromel::BoardWindow* board)
+{
+    twoPlayers(board);
+    board->findChild<QAction*>(QStringLiteral("showLastTurn"))->setChecked(true);
+    board->activateWindow();
+    board->view()->setFocus(Qt::ActiveWindowFocusReason);
+    settle(100);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                        Qt::Key_Left, Qt::Key_Left})
+        press(board, key);
 }
 
 // The player hands over box (6, 6) late in an opening: the computer takes it and draws on.
@@ -163,7 +190,8 @@ QWidget* review(tromel::App& app)
 int main(int argc, char* argv[])
 {
     if (argc < 3 || (qstrcmp(argv[1], "two") != 0 && qstrcmp(argv[1], "computer") != 0 &&
-                     qstrcmp(argv[1], "contrast") != 0 && qstrcmp(argv[1], "review") != 0))
+                     qstrcmp(argv[1], "contrast") != 0 && qstrcmp(argv[1], "review") != 0 &&
+                     qstrcmp(argv[1], "keys") != 0))
         return 2;
     const bool reviewed = qstrcmp(argv[1], "review") == 0;
     const bool contrast = qstrcmp(argv[1], "contrast") == 0;
@@ -189,6 +217,8 @@ int main(int argc, char* argv[])
         shown = contrasting(board) ? board : nullptr;
     else if (againstComputer)
         computer(board);
+    else if (qstrcmp(argv[1], "keys") == 0)
+        keys(board);
     else
         twoPlayers(board);
     if (!shown)

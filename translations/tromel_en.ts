@@ -45,6 +45,73 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>клетка %1, %2 — %3</source>
+        <extracomment>A box and the side that took it.</extracomment>
+        <translation>box %1, %2 — %3</translation>
+    </message>
+    <message>
+        <source>клетка %1, %2, проведено сторон: %3</source>
+        <extracomment>A box nobody has taken yet, and how many of its four sides are drawn.</extracomment>
+        <translation>box %1, %2, sides drawn: %3</translation>
+    </message>
+    <message>
+        <source>Вертикальная линия справа от клетки %1, %2</source>
+        <translation>Vertical line right of box %1, %2</translation>
+    </message>
+    <message>
+        <source>Горизонтальная линия под клеткой %1, %2</source>
+        <translation>Horizontal line below box %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, проведена</source>
+        <extracomment>Of a line (feminine): drawn already, or still free to draw.</extracomment>
+        <translation>%1, drawn</translation>
+    </message>
+    <message>
+        <source>%1, свободна</source>
+        <translation>%1, free</translation>
+    </message>
+    <message>
+        <source>Слева: %1; справа: %2</source>
+        <extracomment>The boxes left and right of a vertical line, or above and below a horizontal one.</extracomment>
+        <translation>Left: %1; right: %2</translation>
+    </message>
+    <message>
+        <source>Сверху: %1; снизу: %2</source>
+        <translation>Above: %1; below: %2</translation>
+    </message>
+    <message>
+        <source>Игровое поле: раунд закончен</source>
+        <translation>Game board: round over</translation>
+    </message>
+    <message>
+        <source>Игровое поле: ходит %1</source>
+        <extracomment>The board&apos;s name for a screen reader, with the side to move.</extracomment>
+        <translation>Game board: %1 to move</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Точки: %1 — %2, %3 — %4.</source>
+        <extracomment>The round&apos;s boxes (points) of each side, as in the frame &quot; Точки: &quot;.</extracomment>
+        <translation>Boxes: %1 — %2, %3 — %4.</translation>
+    </message>
+    <message>
+        <source>Счет: %1 — %2, %3 — %4.</source>
+        <extracomment>The rounds won by each side, as in the frame &quot; Счет: &quot;.</extracomment>
+        <translation>Score: %1 — %2, %3 — %4.</translation>
+    </message>
+    <message>
+        <source>Последний ход (%1): %2.</source>
+        <extracomment>The side that played the last turn, and the lines it drew.</extracomment>
+        <translation>Last turn (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>неизвестный параметр «%1»</source>
@@ -313,6 +380,15 @@ Arguments:
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Об авторе</source>
+        <translation>About the Author</translation>
+    </message>
+    <message>
+        <source>Две взятые клетки: с красным кружком и с малиновым</source>
+        <extracomment>The about box&apos;s picture: two boxes taken, one with a red circle, one with a crimson one.</extracomment>
+        <translation>Two boxes taken: one with a red circle, one with a crimson one</translation>
+    </message>
 </context>
 <context>
     <name>tromel::BoardWindow</name>
@@ -384,6 +460,14 @@ Arguments:
     <message>
         <source>Выход в меню</source>
         <translation>Back to Menu</translation>
+    </message>
+    <message>
+        <source>Ходит компьютер</source>
+        <translation>The computer is moving</translation>
+    </message>
+    <message>
+        <source>Ваш ход</source>
+        <translation>Your turn</translation>
     </message>
 </context>
 <context>
@@ -484,6 +568,16 @@ Arguments:
     <message>
         <source>Закрыть порт</source>
         <translation>Close Port</translation>
+    </message>
+    <message>
+        <source>Соединиться с другим компьютером</source>
+        <extracomment>The calling role&apos;s option button, as a screen reader reads it: this computer calls the other.</extracomment>
+        <translation>Connect to the other computer</translation>
+    </message>
+    <message>
+        <source>Ждать, пока соединится другой компьютер</source>
+        <extracomment>The waiting role&apos;s option button, as a screen reader reads it: this computer waits for the other&apos;s call.</extracomment>
+        <translation>Wait for the other computer to connect</translation>
     </message>
 </context>
 <context>
@@ -614,6 +708,11 @@ Arguments:
     <message>
         <source>Ждём звонка на %1…</source>
         <translation>Waiting for a call on %1…</translation>
+    </message>
+    <message>
+        <source>Порт модема</source>
+        <extracomment>The frame of the four COM ports, as a screen reader reads it.</extracomment>
+        <translation>Modem port</translation>
     </message>
 </context>
 <context>
@@ -847,10 +946,6 @@ Arguments:
         <translation>The round to review</translation>
     </message>
     <message>
-        <source>Ход</source>
-        <translation>Move</translation>
-    </message>
-    <message>
         <source>Предыдущий ход</source>
         <translation>Previous move</translation>
     </message>
@@ -917,6 +1012,16 @@ Arguments:
         <extracomment>The same, for a mistake found before the end of the round was in reach.</extracomment>
         <translation>Move %1: %2, %3 (estimated) — %4</translation>
     </message>
+    <message>
+        <source>Номер хода</source>
+        <extracomment>The review&apos;s slider, as a screen reader reads it: how many moves of the round the board shows.</extracomment>
+        <translation>Move number</translation>
+    </message>
+    <message>
+        <source>Оценка позиций</source>
+        <extracomment>The review&apos;s progress bar, as a screen reader reads it.</extracomment>
+        <translation>Valuing positions</translation>
+    </message>
 </context>
 <context>
     <name>tromel::Score</name>
@@ -966,6 +1071,21 @@ Arguments:
     <message>
         <source>подсказок: %1, ходов отменено: %2</source>
         <translation>hints: %1, moves taken back: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A side&apos;s result as a screen reader reads it: the side, its verdict, the rounds it has won (&quot;Игрок 1: Выиграл, 1&quot;).</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A side&apos;s verdict as a screen reader reads it (&quot;Игрок 1: Выиграл&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, выиграно раундов: %2</source>
+        <extracomment>A side&apos;s rounds won as a screen reader reads it.</extracomment>
+        <translation>%1, rounds won: %2</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ Avtor::Avtor() : OkDialog(Qt::Dialog | Qt::FramelessWindowHint)
 
 void Avtor::setTexts()
 {
+    // Not shown, since the box has no title bar: for the window list and a screen reader.
+    setWindowTitle(tr("Об авторе"));
+    //: The about box's picture: two boxes taken, one with a red circle, one with a crimson one.
+    Image2->setAccessibleName(tr("Две взятые клетки: с красным кружком и с малиновым"));
     //: The game's name, as the about box shows it.
     Label1->setText(tr("tromel"));
     Label2->setText(tr("Версия %1").arg(QStringLiteral(TROMEL_VERSION)));

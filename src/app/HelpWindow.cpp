@@ -39,6 +39,7 @@ HelpWindow::HelpWindow(const QWidget* askedFrom)
 void HelpWindow::setTexts()
 {
     setWindowTitle(tr("Что это за игра?"));
+    text_->setAccessibleName(windowTitle());
     QFile file(QStringLiteral(":/help_%1.html").arg(language::inUse()));
     if (file.open(QIODevice::ReadOnly))
         text_->setHtml(QString::fromUtf8(file.readAll()));

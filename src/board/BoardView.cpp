@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include "board/BoardLook.h"
 #include "board/Game.h"
 #include "board/Geometry.h"
+#include "board/HitTest.h"
+#include "board/PlayerNames.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 
@@ -30,6 +33,33 @@ std::bitset<kEdges> edgeSet(const std::vector<Edge>& edges)
         set.set(innerEdgeIndex(e));
     return set;
 }
+
+// The keys that move the cursor, the keypad's among them.
+std::optional<CursorStep> cursorStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return CursorStep::Left;
+    case Qt::Key_Right:
+        return CursorStep::Right;
+    case Qt::Key_Up:
+        return CursorStep::Up;
+    case Qt::Key_Down:
+        return CursorStep::Down;
+    case Qt::Key_Home:
+        return CursorStep::RowStart;
+    case Qt::Key_End:
+        return CursorStep::RowEnd;
+    case Qt::Key_PageUp:
+        return CursorStep::ColumnStart;
+    case Qt::Key_PageDown:
+        return CursorStep::ColumnEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool choosesEdge(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
 BoardView::BoardView(QWidget* parent, const Game& game)
@@ -37,8 +67,14 @@ BoardView::BoardView(QWidget* parent, const Game& game)
       game_(game),
       children_(this),
       size100_(Twips::rect(0, 0, 6330, 5055).size()),
+      // Two at one board, where no window names them.
+      sideNames_([](uint8_t side) {
+          return side == 2 ? boardText(QT_TRANSLATE_NOOP("BoardSetup", "Игрок 2")) : player1Name();
+      }),
+      announcer_(this),
       later_(this, [this] { pass(); })
 {
+    installBoardAccessibility();
     setObjectName(QStringLiteral("client"));
     look::paintBlack(this);
     setMinimumSize(size100_);
@@ -132,7 +168,7 @@ QColor BoardView::shape1Colour(int k) const
     return boardlook::ownerColour(game_.BoxOwner()[b.row][b.col]);
 }
 
-const BoardView::Pixels& BoardView::pixels()
+const BoardView::Pixels& BoardView::pixels() const
 {
     // Asked once a pass: a window that moves to a screen of another scale is painted at that scale.
     const double sx = Twips::perPixelX(), sy = Twips::perPixelY();
@@ -253,6 +289,54 @@ void BoardView::setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer)
     hoverChanged();
 }
 
+void BoardView::setSideNames(SideNames names)
+{
+    sideNames_ = std::move(names);
+    later_.ask();
+}
+
+QRect BoardView::edgeArea(const Edge& e) const
+{
+    return isInnerEdge(e) ? pixels().edgeAreas[innerEdgeIndex(e)] : QRect();
+}
+
+void BoardView::moveEdgeCursor(const Edge& e)
+{
+    if (e == cursor_ || !isInnerEdge(e))
+        return;
+    edgeChanged(cursor_);
+    cursor_ = e;
+    edgeCursorChanged();
+}
+
+void BoardView::showEdgeCursor(bool shown)
+{
+    if (shown == cursorShown_)
+        return;
+    cursorShown_ = shown;
+    edgeCursorChanged();
+}
+
+void BoardView::edgeCursorChanged()
+{
+    edgeChanged(cursor_);
+    hoverChanged();
+}
+
+void BoardView::chooseEdge(const Edge& e)
+{
+    moveEdgeCursor(e);
+    emit edgeChosen(cursor_);
+}
+
+void BoardView::focusEdge(const Edge& e)
+{
+    moveEdgeCursor(e);
+    showEdgeCursor(true);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BoardView::pass()
 {
     syncAids();
@@ -273,6 +357,7 @@ void BoardView::pass()
     dirtyBoxes_.reset();
     // Painted now, in this pass, with whatever else of the window waits.
     repaint(dirty);
+    announcer_.announceChanges();
 }
 
 void BoardView::syncAids() const
@@ -315,6 +400,8 @@ void BoardView::paintEvent(QPaintEvent* event)
         if (region.intersects(px.borderAreas[i]))
             p.fillRect(px.border[i], look::kGreen);
     paintDots(p, region);
+    if (edgeCursorShown() && region.intersects(px.edgeAreas[innerEdgeIndex(cursor_)]))
+        paintEdgeCursor(p, px);
     paintOwners(p, region);
 }
 
@@ -358,6 +445,70 @@ void BoardView::paintOwners(QPainter& p, const QRegion& region)
     }
 }
 
+void BoardView::paintEdgeCursor(QPainter& p, const Pixels& px) const
+{
+    // Across, the halo's reach; along, clear of the dots at its ends. Black
+    // under white dots, to be seen on black, on the halo and on every edge's colour.
+    const double times = scale_ / 100.0;
+    const int width = std::max(1, int(times + 0.5));
+    const Segment s = segment(cursor_);
+    const QRectF halo = px.halos[innerEdgeIndex(cursor_)];
+    const double inset = kHaloReach * times, half = width / 2.0;
+    const QRectF frame =
+        s.x1 == s.x2 ? halo.adjusted(half, inset, -half, -inset) : halo.adjusted(inset, half, -inset, -half);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(look::kBlack, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(frame);
+    p.setPen(QPen(look::kWhite, width, Qt::DotLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(frame);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    // With Ctrl, Alt or Shift a key is another's: the menus', the window's.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const std::optional<CursorStep> step = plain ? cursorStep(event->key()) : std::nullopt;
+    const bool choose = plain && choosesEdge(event->key());
+    if (!step && !choose) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!cursorShown_) {
+        // A key after a click first shows where the cursor stands.
+        showEdgeCursor(true);
+        return;
+    }
+    if (step)
+        moveEdgeCursor(stepCursor(cursor_, *step));
+    // A held key draws once.
+    else if (!event->isAutoRepeat())
+        emit edgeChosen(cursor_);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        cursorShown_ = true;
+    edgeCursorChanged();
+    QWidget::focusInEvent(event);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event)
+{
+    edgeCursorChanged();
+    QWidget::focusOutEvent(event);
+}
+
+bool BoardView::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (hasFocus())
+        showEdgeCursor(true);
+    return moved;
+}
+
 bool BoardView::secondPressOfDoubleClick(const QMouseEvent* event)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
@@ -373,9 +524,16 @@ bool BoardView::secondPressOfDoubleClick(const QMouseEvent* event)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    // A click hides the cursor; the keys go on from the edge clicked.
+    showEdgeCursor(false);
     if (secondPressOfDoubleClick(event))
         return;
     const QPointF t = toTwips(event->position());
+    // The edge the click draws, else the first it reaches.
+    const std::vector<ClickStep> steps = planClick(game_, t.x(), t.y(), {Twips::perPixelX(), Twips::perPixelY()});
+    const std::vector<Edge> drawn = edgesDrawn(steps);
+    if (!steps.empty())
+        moveEdgeCursor(drawn.empty() ? steps.front().edge : drawn.front());
     emit mouseDown(event->button(), event->modifiers(), t.x(), t.y());
 }
 

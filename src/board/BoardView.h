@@ -15,6 +15,14 @@
 // The board is drawn at the largest of its scales that fits the client area,
 // centred in it; the frames, labels and pictures on it are placed and sized
 // with it.
+//
+// Where the window lets it take the focus, the keyboard plays on it: the
+// arrows, Home, End, Page Up and Page Down move an edge cursor over the
+// lattice (board/EdgeCursor), and Space or Enter asks for the cursor's edge.
+// The cursor shows, a dotted frame around its edge, while the focus has come
+// from the keyboard (Tab) or a key has been pressed on the board since the
+// last click; the first key after a click only shows it. Assistive
+// technology sees the board through board/BoardAccessible.
 
 #include <array>
 #include <bitset>
@@ -26,7 +34,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include "board/BoardAccessible.h"
+#include "board/BoardSpeech.h"
 #include "board/Edge.h"
+#include "board/EdgeCursor.h"
 #include "platform/NextPass.h"
 #include "platform/ScaledChildren.h"
 
@@ -40,6 +51,8 @@ class BoardView : public QWidget {
     Q_OBJECT
 public:
     BoardView(QWidget* parent, const Game& game);
+
+    const Game& game() const { return game_; }
 
     // The scales the board is drawn at, in percent.
     static const std::vector<int>& scales();
@@ -71,9 +84,24 @@ public:
     // The contrast set of colours, and owners by shape as well; off, the described set.
     void setContrast(bool on);
     bool contrast() const { return contrast_; }
-    // Where the pointer's edge comes from: the edges a click at the pointer
-    // would draw now, shown in light blue; none where no click is taken.
+    // Where the pointer's edge comes from: the edges a click at the pointer,
+    // or a key at the shown cursor, would draw now, shown in light blue; none
+    // where no click is taken.
     void setHoverRule(std::function<std::vector<Edge>()> edgesAtPointer);
+    // The sides' names, for what the board tells assistive technology.
+    void setSideNames(SideNames names);
+    const SideNames& sideNames() const { return sideNames_; }
+
+    // The keyboard's cursor: the edge it stands on, and whether it shows.
+    const Edge& edgeCursor() const { return cursor_; }
+    bool edgeCursorShown() const { return cursorShown_ && hasFocus(); }
+    // The cursor to an edge, as a press of assistive technology puts it
+    // there, and the edge asked for.
+    void chooseEdge(const Edge& e);
+    // The focus to the board, with the cursor shown on an edge.
+    void focusEdge(const Edge& e);
+    // The pixels around an edge that its halo may cover.
+    QRect edgeArea(const Edge& e) const;
     // Where the hint comes from: the edge a hint advised while it still
     // stands, marked with dashes; none once the player has moved.
     void setHintRule(std::function<std::optional<Edge>()> hint);
@@ -97,6 +125,9 @@ signals:
     void pointerLeft();
     // The board is drawn at another scale.
     void scaleShown(int percent);
+    // Space or Enter at the cursor, or a press of assistive technology, asks
+    // for an edge to be drawn.
+    void edgeChosen(const Edge& e);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +136,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Tab on the only control of its window keeps the focus here: it shows the cursor.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The pixels of every item at one scale. The edges and their halos are
@@ -128,7 +164,7 @@ private:
         std::array<QRectF, kDots> dots;
         std::array<QRect, kDots> dotAreas;
     };
-    const Pixels& pixels();
+    const Pixels& pixels() const;
 
     // The second press of a double click is no new move: the platform reports
     // it as a double click, not as a button going down.
@@ -142,6 +178,12 @@ private:
     // where that differs from what was painted marked.
     void syncAids() const;
     void replace(std::vector<Edge>& shown, const std::vector<Edge>& now) const;
+    // The cursor moved or shown, or hidden; its places painted again at the pass.
+    void moveEdgeCursor(const Edge& e);
+    void showEdgeCursor(bool shown);
+    void edgeCursorChanged();
+    // The frame around the cursor's edge, inside the pixels its halo may cover.
+    void paintEdgeCursor(QPainter& p, const Pixels& px) const;
 
     // Parts of a paint, within the region painted.
     void paintHint(QPainter& p, const QRegion& region);
@@ -149,7 +191,7 @@ private:
     void paintOwners(QPainter& p, const QRegion& region);
 
     const Game& game_;
-    Pixels pixels_;
+    mutable Pixels pixels_;
     ScaledChildren children_;
     const QSize size100_;
     int preferredScale_ = 100;
@@ -159,6 +201,10 @@ private:
     bool contrast_ = false;
     std::function<std::vector<Edge>()> edgesAtPointer_;
     std::function<std::optional<Edge>()> hintRule_;
+    SideNames sideNames_;
+    Edge cursor_ = kCursorStart;
+    bool cursorShown_ = false;
+    BoardAnnouncer announcer_;
     bool showLastTurn_ = true;
     // What the aids show: the draw state, derived from the game and the
     // pointer, never a second truth; brought up to date when read.

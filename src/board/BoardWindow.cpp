@@ -1,11 +1,14 @@
 #include "board/BoardWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "board/HitTest.h"
 #include "board/KeyedName.h"
 #include "board/Module1.h"
@@ -68,6 +71,13 @@ std::vector<ClickStep> clickAt(const Game& game, double X, double Y)
     return planClick(game, X, Y, {Twips::perPixelX(), Twips::perPixelY()});
 }
 
+// Where a key at an edge clicks: a click there reaches that edge alone.
+QPointF middleOf(const Edge& e)
+{
+    const Segment s = segment(e);
+    return {(s.x1 + s.x2) / 2.0, (s.y1 + s.y2) / 2.0};
+}
+
 QLabel* picture(QWidget* parent, const char* name, const QString& resource, int left, int top)
 {
     auto* image = new Picture(parent);
@@ -110,6 +120,10 @@ void BoardWindow::setTexts()
     help->setTitle(tr("&Помощь"));
     whatgame->setText(tr("&Что это за игра?"));
     about->setText(tr("&Об авторе"));
+    if (setup_.turnPictures) {
+        Image1->setAccessibleName(tr("Ходит компьютер"));
+        Image2->setAccessibleName(tr("Ваш ход"));
+    }
     if (loaded_) {
         showNames();
         showTurnLine();
@@ -128,8 +142,12 @@ void BoardWindow::build()
 {
     view_ = new BoardView(this, s.game);
     setCentralWidget(view_);
+    // Tab and a click give it the keys.
+    view_->setFocusPolicy(Qt::StrongFocus);
     view_->setHoverRule([this] { return edgesAtPointer(); });
+    view_->setSideNames([this](uint8_t side) { return side == 2 ? player2Name() : player1Name(); });
     connect(view_, &BoardView::mouseDown, this, &BoardWindow::Form_MouseDown);
+    connect(view_, &BoardView::edgeChosen, this, &BoardWindow::edgeChosen);
     connect(view_, &BoardView::pointerAt, this, [this](double x, double y) {
         pointer_ = QPointF(x, y);
         refreshHover();
@@ -226,12 +244,28 @@ void BoardWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
     emit positionChanged();
 }
 
+void BoardWindow::edgeChosen(const Edge& edge)
+{
+    const QPointF at = middleOf(edge);
+    Form_MouseDown(Qt::NoButton, Qt::NoModifier, at.x(), at.y());
+}
+
 void BoardWindow::refreshHover() { view_->hoverChanged(); }
 
 std::vector<Edge> BoardWindow::edgesAtPointer() const
 {
-    const bool takes = pointer_ && isEnabled() && !handlingClick_ && opponent_->takesClick();
-    return takes ? edgesDrawn(clickAt(s.game, pointer_->x(), pointer_->y())) : std::vector<Edge>{};
+    if (!isEnabled() || handlingClick_ || !opponent_->takesClick())
+        return {};
+    std::vector<Edge> shown;
+    if (pointer_)
+        shown = edgesDrawn(clickAt(s.game, pointer_->x(), pointer_->y()));
+    if (view_->edgeCursorShown()) {
+        const QPointF at = middleOf(view_->edgeCursor());
+        for (const Edge& e : edgesDrawn(clickAt(s.game, at.x(), at.y())))
+            if (std::find(shown.begin(), shown.end(), e) == shown.end())
+                shown.push_back(e);
+    }
+    return shown;
 }
 
 void BoardWindow::drawEdgeAt(double X, double Y)

@@ -67,6 +67,10 @@ public:
     void Form_Activate();
     // A mouse button went down at (X, Y) in twips of the client area.
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double X, double Y);
+    // Space or Enter at the keyboard's cursor, or assistive technology's
+    // press of an edge: a click at the edge's middle, with its rules,
+    // warnings and turn.
+    void edgeChosen(const Edge& edge);
     // Runs work once no message box is open and the board still stands: now,
     // or after the last box is dismissed. What ends a round or a game never
     // runs inside a box, whose nested loop would return into a changed board;
@@ -136,7 +140,8 @@ private:
     void showNames();
     // Carries out what a click at (X, Y) does: each warning and edge in turn.
     void drawEdgeAt(double X, double Y);
-    // What a click at the pointer would draw now; nothing while no click is taken.
+    // What a click at the pointer, and a key at the shown cursor, would draw
+    // now; nothing while no click is taken.
     std::vector<Edge> edgesAtPointer() const;
     // Whose turn it is in Label2 and, on the computer's board, in its
     // pictures: the raised hand while the second side is to move, the

@@ -64,6 +64,8 @@ void Modem::setTexts()
 {
     LinkWindow::setTexts();
     setWindowTitle(tr("Установки модема"));
+    //: The frame of the four COM ports, as a screen reader reads it.
+    Frame3->setAccessibleName(tr("Порт модема"));
     Label1->setText(tr("Телефон:"));
     Command2->setText(tr("Ждать звонка"));
     if (attempt_)

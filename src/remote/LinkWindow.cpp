@@ -35,6 +35,8 @@ LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings,
     Command4 = look::button(this, "Command4", QString(), 720, 2880 + top, 1575, 375);
     Command3 = look::button(this, "Command3", QString(), 3000, 2880 + top, 1695, 375);
     Label1->setTextFormat(Qt::PlainText);
+    // The label names the field for a screen reader.
+    Label1->setBuddy(Text1);
     Option1->setChecked(true);
     Command2->setEnabled(false);
     Text1->setText(rememberedField());
@@ -51,6 +53,15 @@ LinkWindow::LinkWindow(Module1& state, MessageBox& messages, Settings& settings,
 
 void LinkWindow::setTexts()
 {
+    // The option buttons show no text; their names, and their frames', tell a screen reader the roles.
+    //: The calling role's option button, as a screen reader reads it: this computer calls the other.
+    const QString calls = tr("Соединиться с другим компьютером");
+    //: The waiting role's option button, as a screen reader reads it: this computer waits for the other's call.
+    const QString waits = tr("Ждать, пока соединится другой компьютер");
+    Option1->setAccessibleName(calls);
+    Frame1->setAccessibleName(calls);
+    Option2->setAccessibleName(waits);
+    Frame2->setAccessibleName(waits);
     Command1->setText(tr("Соединить"));
     Command4->setText(tr("Отмена"));
     Command3->setText(tr("Закрыть порт"));

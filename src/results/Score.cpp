@@ -1,9 +1,12 @@
 #include "results/Score.h"
 
+#include <tuple>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 #include "board/Game.h"
 #include "board/PlayerNames.h"
@@ -69,6 +72,7 @@ void Score::setTexts()
     Label7->setText(verdict_.winner == 2 ? won : verdict_.winner == 1 ? lost : drawn);
     //: The round's boxes: player 1's, then the other side's.
     roundBoxes->setText(tr("Точки: %1 : %2").arg(verdict_.boxes1).arg(verdict_.boxes2));
+    nameSides();
     Command1->setText(tr("OK"));
     if (review) {
         review->setText(tr("Разбор…"));
@@ -79,6 +83,23 @@ void Score::setTexts()
         aids->setText(round.clean() ? tr("Чистая игра: без подсказок и отмен")
                                     : tr("подсказок: %1, ходов отменено: %2").arg(round.hints).arg(round.takeBacks));
     }
+}
+
+void Score::nameSides()
+{
+    QStringList sides;
+    for (const auto& [name, verdict, wins] : {std::tuple(Label2, Label6, Label4), std::tuple(Label3, Label7, Label5)}) {
+        //: A side's result as a screen reader reads it: the side, its verdict, the rounds it has won
+        //: ("Игрок 1: Выиграл, 1").
+        const QString side = tr("%1: %2, %3").arg(name->text(), verdict->text(), wins->text());
+        name->setAccessibleName(side);
+        //: A side's verdict as a screen reader reads it ("Игрок 1: Выиграл").
+        verdict->setAccessibleName(tr("%1: %2").arg(name->text(), verdict->text()));
+        //: A side's rounds won as a screen reader reads it.
+        wins->setAccessibleName(tr("%1, выиграно раундов: %2").arg(name->text(), wins->text()));
+        sides << side;
+    }
+    setAccessibleDescription(sides.join(QLatin1String("; ")));
 }
 
 void Score::changeEvent(QEvent* event)

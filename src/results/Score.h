@@ -36,6 +36,9 @@ protected:
 private:
     void Form_Load();
     void setTexts();
+    // The columns the dialog shows side by side, each read as one: the side,
+    // its verdict and its rounds won.
+    void nameSides();
 
     Game& game_;
     const char* rightName_;

@@ -120,18 +120,24 @@ void ReviewWindow::setTexts()
     //: The name of the list of the game's rounds, for a screen reader.
     roundChoice_->setAccessibleName(tr("Раунд"));
     roundChoice_->setToolTip(tr("Какой раунд разбирать"));
-    slider_->setAccessibleName(tr("Ход"));
     previous_->setAccessibleName(tr("Предыдущий ход"));
     previous_->setToolTip(tr("Предыдущий ход (←)"));
     next_->setAccessibleName(tr("Следующий ход"));
     next_->setToolTip(tr("Следующий ход (→)"));
-    for (int side = 0; side < 2; ++side)
+    for (int side = 0; side < 2; ++side) {
         mistakeCaptions_[side]->setText(tr("Ошибки: %1").arg(sideName(uint8_t(side + 1))));
+        // A list is read by its own name: the caption above it is no buddy of it.
+        mistakes_[side]->setAccessibleName(mistakeCaptions_[side]->text());
+    }
     //: Under the mistakes: what the figures count, and how the edges are named (the numbers along the board's edges).
     noteLabel_->setText(tr("Клетки считаются до конца раунда, вместе со взятыми этим ходом. V7,5 — правая "
                            "сторона клетки в ряду 7, столбце 5; H7,5 — её нижняя сторона."));
     //: The review's progress: %v positions valued of %m.
     progress_->setFormat(tr("Оценка позиций: %v из %m"));
+    //: The review's slider, as a screen reader reads it: how many moves of the round the board shows.
+    slider_->setAccessibleName(tr("Номер хода"));
+    //: The review's progress bar, as a screen reader reads it.
+    progress_->setAccessibleName(tr("Оценка позиций"));
     showComputeButton();
     showMoveLine();
     showValues();
