@@ -61,6 +61,7 @@ MeetingTimes shortTimes()
     t.waitMs = 3000;
     t.callMs = 3000;
     t.silenceMs = 15000;
+    t.heartbeatMs = 2500;
     t.helloMs = 300;
     return t;
 }
@@ -68,7 +69,9 @@ MeetingTimes shortTimes()
 MeetingTimes shortSilence()
 {
     MeetingTimes t = shortTimes();
-    t.silenceMs = 1500;
+    t.heartbeatMs = 500;
+    t.quietMs = 1500;
+    t.silenceMs = 4000;
     return t;
 }
 
@@ -208,7 +211,7 @@ struct PeerGuest {
     void send(const QByteArray& bytes)
     {
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-        const std::size_t piece = MqttClient::kMaxPayload - SealedChannel::kOverheadBytes;
+        const std::size_t piece = SealedChannel::kContentBytes;
         for (qsizetype at = 0; at < bytes.size(); at += piece)
             client.publish(secrets->topicRoot() + "/g",
                            channel->seal(SealedChannel::Kind::Data, data + at,
@@ -541,17 +544,34 @@ void TestInternet::brokerGoneMidGame()
 }
 
 // A guest of the test's own meets the waiting program and then says nothing:
-// after the silence the program reads "Соединение закрыто!".
+// after the quiet time the board says so in place of its turn line, a
+// heartbeat brings the line back, and after the silence that follows the
+// program reads "Соединение закрыто!".
 void TestInternet::silentPeerEndsTheLink()
 {
-    Side a(broker_->plainServer(), false, {}, shortSilence());
+    const MeetingTimes times = shortSilence();
+    Side a(broker_->plainServer(), false, {}, times);
     PeerGuest peer(a, serverOf(broker_->plainServer(), false));
     QVERIFY(peer.met);
     QCOMPARE(text(a.board(), "Label2"), kNet);
+    const auto quietShown = [&] {
+        return a.board() && child<QLabel>(a.board(), "Note")->isVisible()
+            && text(a.board(), "Note") == QStringLiteral("Соперник не отвечает…")
+            && !child<QLabel>(a.board(), "Label1")->isVisible() && !child<QLabel>(a.board(), "Label2")->isVisible();
+    };
 
-    // Half the silence: still there.
-    QTest::qWait(shortSilence().silenceMs / 2);
-    QVERIFY(a.board() && a.t.messages->asked.empty());
+    // Half the quiet time: the turn line as it was.
+    QTest::qWait(times.quietMs / 2);
+    QVERIFY(!quietShown() && child<QLabel>(a.board(), "Label2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(quietShown(), kWait);
+    QVERIFY(a.t.messages->asked.empty());
+
+    peer.client.publish(peer.secrets->topicRoot() + "/g", peer.channel->seal(SealedChannel::Kind::KeepAlive, nullptr, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QLabel>(a.board(), "Note")->isVisible(), kWait);
+    QVERIFY(child<QLabel>(a.board(), "Label1")->isVisible() && child<QLabel>(a.board(), "Label2")->isVisible());
+    QCOMPARE(text(a.board(), "Label2"), kNet);
+
+    QTRY_VERIFY_WITH_TIMEOUT(quietShown(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!a.board(), kWait);
 }
