@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
+
 #include <sodium.h>
 
 #include "app/App.h"
@@ -256,6 +258,7 @@ class TestInternet : public QObject {
 private slots:
     void initTestCase();
     void headlessMeeting();
+    void everyFrameOneLengthOnTheWire();
     void meetingDeliversAsEveryLink();
     void wholeGameThroughTheBroker();
     void thirdClientsChangeNothing();
@@ -287,7 +290,8 @@ void TestInternet::initTestCase()
 
 // Two meetings without windows, a host and a guest with its code, and their links once they have met.
 struct HeadlessPair {
-    explicit HeadlessPair(const MeetingServer& server) : host(server, shortTimes()), guest(server, shortTimes())
+    explicit HeadlessPair(const MeetingServer& server, const MeetingTimes& times = shortTimes())
+        : host(server, times), guest(server, times)
     {
         QSignalSpy code(&host, &Meeting::codeReady);
         QObject::connect(&host, &Meeting::met, [&](MeetingLink* link, bool asGuest) { h.reset(link), hostAsGuest = asGuest; });
@@ -336,6 +340,44 @@ void TestInternet::headlessMeeting()
     g->close();
     QVERIFY(hostEnded.wait(kWait));
     QCOMPARE(hostEnded.size(), 1);
+}
+
+// A client on "#" hears the whole meeting: past the hello and its answer,
+// every frame has one length, whether it carries a move, a pass, a text of
+// several frames or a heartbeat, and a farewell.
+void TestInternet::everyFrameOneLengthOnTheWire()
+{
+    const MeetingServer server = serverOf(broker_->plainServer(), false);
+    MqttClient spy;
+    std::vector<Bytes> frames;
+    QSignalSpy subscribed(&spy, &MqttClient::subscribed);
+    connect(&spy, &MqttClient::connected, [&] { spy.subscribe("#"); });
+    connect(&spy, &MqttClient::message, [&](const std::string&, const Bytes& payload) { frames.push_back(payload); });
+    spy.open(server, 30);
+    QVERIFY(subscribed.wait(kWait));
+
+    MeetingTimes times = shortTimes();
+    times.heartbeatMs = 200;
+    HeadlessPair m(server, times);
+    QVERIFY(m.met);
+    QByteArray atHost;
+    connect(m.h.get(), &Link::received, [&](const QByteArray& d) { atHost += d; });
+    const QByteArray text = "$T" + QByteArray(3 * SealedChannel::kContentBytes, 'w');
+    for (const QByteArray& message : {QByteArray("$V0101"), QByteArray("$P"), QByteArray("$H0203"), text})
+        m.g->send(message);
+    QTRY_COMPARE_WITH_TIMEOUT(atHost, "$V0101$P$H0203" + text, kWait);
+    QTest::qWait(3 * times.heartbeatMs);
+    m.g->close();
+    // Three moves, a text of four frames, heartbeats from both sides, the farewell.
+    const auto sealed = [&] {
+        return std::count_if(frames.begin(), frames.end(), [](const Bytes& f) { return f[0] == 'S'; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sealed() >= 3 + 4 + 2 * 3 + 1, kWait);
+    std::set<std::size_t> handshakes, rest;
+    for (const Bytes& frame : frames)
+        (frame[0] == 'S' ? rest : handshakes).insert(frame.size());
+    QCOMPARE(handshakes, std::set<std::size_t>{Handshake::kFrameBytes});
+    QCOMPARE(rest, std::set<std::size_t>{SealedChannel::kFrameBytes});
 }
 
 // The meeting's link reads as every link does: a receiver that holds its

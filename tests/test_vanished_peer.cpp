@@ -16,17 +16,11 @@
 
 #include <sodium.h>
 
-#include "app/App.h"
 #include "app/Mode1.h"
-#include "board/BoardWindow.h"
-#include "board/Module1.h"
-#include "meeting/Meeting.h"
-#include "meeting/MeetingLink.h"
 #include "meeting/MqttClient.h"
-#include "remote/LinkWindow.h"
 #include "support/Broker.h"
 #include "support/LinkWindows.h"
-#include "support/TestApp.h"
+#include "support/MeetingBoard.h"
 #include "wire/MoveText.h"
 
 using namespace tromel;
@@ -34,7 +28,6 @@ using namespace tromel::test;
 
 namespace {
 const QString kQuiet = QStringLiteral("Соперник не отвечает…");
-const QString kLinkClosed = QStringLiteral("Соединение закрыто!");
 constexpr int kWait = 20000;
 
 // As meetpeer's --short.
@@ -82,29 +75,14 @@ struct Peer {
     QString output;
 };
 
-// The program's side: a meeting without the window, and the network board the link goes to, as
-// the TCP/IP window hands it over.
-struct Survivor {
-    Survivor(const MeetingServer& server, const MeetingTimes& times) : meeting(server, times)
-    {
-        QObject::connect(&meeting, &Meeting::met, [this](MeetingLink* met, bool asGuest) {
-            link = met;
-            t.app->openMode(Mode::Network);
-            t.app->state().game.giveTurn(asGuest ? 1 : 2);
-            emit t.app->tcp()->linkStands(met);
-            board = t.app->board();
-        });
-    }
+// The program's side, and what its board shows.
+struct Survivor : MeetingBoard {
+    using MeetingBoard::MeetingBoard;
     bool noteShown() const
     {
         return t.app->board() && child<QLabel>(board, "Note")->isVisible()
             && child<QLabel>(board, "Note")->text() == kQuiet && !child<QLabel>(board, "Label2")->isVisible();
     }
-    bool closed() const { return t.messages->count(kLinkClosed) == 1 && !t.app->board(); }
-    TestApp t;
-    Meeting meeting;
-    MeetingLink* link = nullptr;
-    BoardWindow* board = nullptr;
 };
 
 // A client that takes a name already on the broker, and with it that client's place.
