@@ -172,8 +172,9 @@ QString MqttClient::droppedDescription() const
                      : tr("Сервер встреч %1 недоступен.").arg(server_.shown());
 }
 
-// Everything the socket holds, taken out of its signal: the socket does not
-// signal again inside its own signal, so a receiver's nested loop would read nothing.
+// Everything the socket holds is read at once, and handed on at the next pass,
+// out of the socket's signal: the socket does not raise it again while it
+// runs, so a receiver's nested loop inside it would read nothing more.
 void MqttClient::readMore()
 {
     // Taking leave, only the acknowledgements count, whatever the receiver wants.
