@@ -174,7 +174,7 @@ void TestMqttPacket::read_data()
     row("CONNACK with bytes after its properties", "20 04 00 00 00 00", "malformed");
     row("SUBACK granting QoS 2", "90 04 0001 00 02", "malformed");
     row("SUBACK without a reason", "90 03 0001 00", "malformed");
-    row("a remaining length of five bytes", "30 ff ff ff ff 01", "malformed");
+    row("a remaining length of five bytes", "30 ff ff ff ff 01", "malformed", 1 << 30);
     row("a remaining length longer than it needs", "d0 80 00", "malformed");
 
     row("past the bound", "30 3f 0001 74 00", "too large", 64);
@@ -193,18 +193,24 @@ void TestMqttPacket::read()
     QCOMPARE(::read(stream, std::size_t(bound), 1), expected);
 }
 
-// A packet past the bound holds nothing but its fixed header, and the reader takes nothing more.
+// A packet past the bound is refused on the byte of its length that says so:
+// of 200 MiB, on the third, a length of at least 16,384 bytes. The reader
+// holds those three bytes and takes nothing more.
 void TestMqttPacket::tooLargeBeforeItsBody()
 {
     Bytes stream = hex("32 80 80 80 64 0003 612f62 0007 00");
     stream.resize(stream.size() + 65536, 'x');
     std::size_t held = 0;
     QCOMPARE(::read(stream, 4608, stream.size(), &held), QStringLiteral("too large"));
-    QCOMPARE(held, std::size_t(5));
+    QCOMPARE(held, std::size_t(3));
     PacketReader reader(4608);
-    QCOMPARE(reader.feed(stream.data(), stream.size()), std::size_t(5));
+    QCOMPARE(reader.feed(stream.data(), stream.size()), std::size_t(3));
     QCOMPARE(reader.wanted(), std::size_t(0));
-    QCOMPARE(reader.feed(stream.data() + 5, stream.size() - 5), std::size_t(0));
+    QCOMPARE(reader.feed(stream.data() + 3, stream.size() - 3), std::size_t(0));
+    // A length of two bytes that the bound allows is read on.
+    PacketReader larger(20000);
+    QCOMPARE(larger.feed(stream.data(), 3), std::size_t(3));
+    QCOMPARE(larger.fault(), PacketReader::Fault::None);
 }
 
 QTEST_GUILESS_MAIN(TestMqttPacket)

@@ -482,8 +482,14 @@ void PacketReader::headerByte(uint8_t byte)
     const std::size_t place = header_.size() - 2;  // of this byte in the remaining length
     remaining_ |= static_cast<std::size_t>(byte & 0x7F) << (7 * place);
     if (byte & 0x80) {
-        if (place == 3)
+        if (place == 3) {
             fault_ = Fault::Malformed;
+            return;
+        }
+        // The next byte, not 0, makes the length at least this: past the bound, too large already.
+        const std::size_t least = remaining_ + (std::size_t(1) << (7 * (place + 1)));
+        if (header_.size() + 1 + least > maximum_)
+            fault_ = Fault::TooLarge;
         return;
     }
     if (place > 0 && byte == 0) {

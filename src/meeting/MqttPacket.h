@@ -3,9 +3,9 @@
 // it writes (CONNECT, SUBSCRIBE, PUBLISH at QoS 1, PUBACK, PINGREQ,
 // DISCONNECT) and a reader of what the broker sends (CONNACK, SUBACK,
 // PUBLISH at QoS 0 or 1, PUBACK, PINGRESP, DISCONNECT). The reader takes a
-// packet's fixed header a byte at a time and, once its remaining length is
-// known, refuses a packet larger than its bound before it holds any of it;
-// it holds one packet at most. Anything else a broker may send, or a packet
+// packet's fixed header a byte at a time and refuses a packet larger than its
+// bound as soon as its remaining length says so, before it holds any of its
+// body; it holds one packet at most. Anything else a broker may send, or a packet
 // that does not read exactly as the protocol says, ends the stream.
 
 #include <cstddef>
@@ -74,7 +74,8 @@ public:
     // taken or after a fault, a byte at a time in the fixed header, then the
     // rest of the packet.
     std::size_t wanted() const;
-    // Takes at most wanted() of the bytes; returns how many it took.
+    // Takes the bytes as far as the end of the packet under way, or as far as
+    // a fault; returns how many it took.
     std::size_t feed(const uint8_t* data, std::size_t size);
     // The packet read whole, once; after it the next one is read.
     std::optional<Packet> take();

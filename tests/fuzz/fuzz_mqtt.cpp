@@ -53,9 +53,8 @@ void feed(PacketReader& reader, Reading& reading, std::string_view delivery, std
     std::size_t at = 0;
     std::size_t sincePacket = reader.held();
     while (at < delivery.size()) {
-        const std::size_t wanted = reader.wanted();
+        check(reader.wanted() > 0);
         const std::size_t took = reader.feed(data + at, delivery.size() - at);
-        check(took <= wanted);
         at += took;
         reading.taken += took;
         sincePacket += took;
@@ -72,7 +71,8 @@ void feed(PacketReader& reader, Reading& reading, std::string_view delivery, std
             sincePacket = 0;
             reading.packets.push_back(std::move(*packet));
         } else {
-            check(took > 0);
+            // Short of a packet's end only when the delivery is used up.
+            check(at == delivery.size());
         }
     }
 }
