@@ -121,7 +121,6 @@ void MeetingLink::heard()
     }
 }
 
-// The other side's silence counts from now, or not at all.
 void MeetingLink::hearing(bool on)
 {
     for (QTimer* t : {&quiet_, &silence_}) {

@@ -51,15 +51,16 @@ private:
     // The link has ended: what arrived before goes on first, then ended().
     void finish();
     void setReading(bool on);
+    // Something came from the other side: its silence counts again, and it is no longer quiet.
+    void heard();
+    // The other side's silence counts from now, or not at all.
+    void hearing(bool on);
 
     MqttClient* client_;
     std::string sendTopic_;
     SealedChannel channel_;
     std::optional<std::pair<Bytes, Bytes>> repeat_;
     QByteArray pending_;
-    void heard();
-    void hearing(bool on);
-
     QTimer quiet_;
     QTimer silence_;
     QTimer heartbeat_;
