@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Qt's X11 and offscreen platform plugins come with libqt6gui6, which the
 # library scan finds, as it finds the libraries of the link windows' module
-# (Qt Network and Serial Port, mosquitto, libsodium); the Arial-wide fonts
+# (Qt Network and Serial Port, libsodium); the Arial-wide fonts
 # are wanted but not needed to start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")  # Qt's buttons and dialogs in the game's language

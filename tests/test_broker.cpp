@@ -1,96 +1,112 @@
-// The tests' own broker: libmosquitto clients meet on it over plain MQTT and
-// over TLS with the CA it made, a client that trusts only the system's store
-// is refused, and a broker stopped and started again drops and takes back
-// its clients.
+// The tests' own broker: clients speaking MQTT 5 through the program's packet
+// codec meet on it over plain MQTT and over TLS with the CA it made, a client
+// that trusts only the system's store is refused, and a broker stopped and
+// started again drops and takes back its clients.
 
 #include <QDeadlineTimer>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTest>
 
-#include <mosquitto.h>
+#include <optional>
 
-#include <functional>
-#include <memory>
-
+#include "meeting/MqttPacket.h"
 #include "support/Broker.h"
 
+using namespace tromel;
 using namespace tromel::test;
 
 namespace {
 
-// A libmosquitto client driven by its own loop in bounded steps.
+constexpr int kWaitMs = 5000;
+
+// A client on a blocking socket, each step bounded.
 class Client {
 public:
-    explicit Client(const char* id)
-        : mosq_(mosquitto_new(id, true, this), mosquitto_destroy)
+    explicit Client(const QString& caFile = {})
     {
-        mosquitto_connect_callback_set(mosq_.get(), [](mosquitto*, void* self, int rc) {
-            static_cast<Client*>(self)->connected = rc == 0;
-        });
-        mosquitto_disconnect_callback_set(mosq_.get(), [](mosquitto*, void* self, int) {
-            static_cast<Client*>(self)->connected = false;
-            ++static_cast<Client*>(self)->disconnects;
-        });
-        mosquitto_subscribe_callback_set(mosq_.get(), [](mosquitto*, void* self, int, int, const int*) {
-            static_cast<Client*>(self)->subscribed = true;
-        });
-        mosquitto_message_callback_set(mosq_.get(), [](mosquitto*, void* self, const mosquitto_message* m) {
-            static_cast<Client*>(self)->received.append(QByteArray(static_cast<const char*>(m->payload), m->payloadlen));
-        });
+        if (!caFile.isEmpty()) {
+            QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+            c.setCaCertificates(QSslCertificate::fromPath(caFile));
+            socket_.setSslConfiguration(c);
+        }
     }
 
-    bool trust(const QString& caFile, const char* caPath = nullptr)
+    // Connected and accepted by the broker.
+    bool connect(quint16 port, bool tls)
     {
-        return mosquitto_tls_set(mosq_.get(), caFile.isEmpty() ? nullptr : qPrintable(caFile), caPath, nullptr,
-                                 nullptr, nullptr)
-            == MOSQ_ERR_SUCCESS;
+        if (tls) {
+            socket_.connectToHostEncrypted(Broker::host(), port);
+            if (!socket_.waitForEncrypted(kWaitMs))
+                return false;
+        } else {
+            socket_.connectToHost(Broker::host(), port);
+            if (!socket_.waitForConnected(kWaitMs))
+                return false;
+        }
+        static int clients = 0;
+        send(mqtt::connectPacket("client" + std::to_string(++clients), 60, 65536));
+        const std::optional<mqtt::Packet> answer = next();
+        return answer && std::holds_alternative<mqtt::ConnAck>(*answer) && std::get<mqtt::ConnAck>(*answer).reason == 0;
     }
-
-    // The connection is made in the loop; a refused TLS handshake may already fail here.
-    bool connect(quint16 port) { return mosquitto_connect(mosq_.get(), "127.0.0.1", port, 60) == MOSQ_ERR_SUCCESS; }
-    int reconnect() { return mosquitto_reconnect(mosq_.get()); }
-    void subscribe(const char* topic) { mosquitto_subscribe(mosq_.get(), nullptr, topic, 1); }
-    void publish(const char* topic, const QByteArray& payload)
+    bool subscribe(const std::string& filter)
     {
-        mosquitto_publish(mosq_.get(), nullptr, topic, payload.size(), payload.constData(), 1, false);
+        send(mqtt::subscribePacket(1, filter));
+        const std::optional<mqtt::Packet> answer = next();
+        return answer && std::holds_alternative<mqtt::SubAck>(*answer);
     }
-    void step()
+    void publish(const std::string& topic, const QByteArray& payload)
     {
-        const int rc = mosquitto_loop(mosq_.get(), 10, 1);
-        if (rc != MOSQ_ERR_SUCCESS)
-            failure = rc;
+        send(mqtt::publishPacket(++lastId_, topic, mqtt::Bytes(payload.begin(), payload.end())));
     }
-
-    bool connected = false;
-    bool subscribed = false;
-    int disconnects = 0;
-    int failure = MOSQ_ERR_SUCCESS;  // the last loop's error
-    QByteArrayList received;
+    // The next message's payload, its acknowledgement sent.
+    std::optional<QByteArray> message()
+    {
+        while (const std::optional<mqtt::Packet> packet = next()) {
+            if (const auto* p = std::get_if<mqtt::Publish>(&*packet)) {
+                send(mqtt::pubAckPacket(p->packetId));
+                return QByteArray(reinterpret_cast<const char*>(p->payload.data()), qsizetype(p->payload.size()));
+            }
+        }
+        return std::nullopt;
+    }
+    // The broker has closed the connection.
+    bool dropped()
+    {
+        return socket_.state() == QAbstractSocket::UnconnectedState || socket_.waitForDisconnected(kWaitMs);
+    }
 
 private:
-    std::unique_ptr<mosquitto, void (*)(mosquitto*)> mosq_;
-};
-
-// Runs every client's loop until the condition holds or 5 s have passed.
-bool runUntil(std::initializer_list<Client*> clients, const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        for (Client* c : clients)
-            c->step();
+    void send(const mqtt::Bytes& packet)
+    {
+        socket_.write(reinterpret_cast<const char*>(packet.data()), qint64(packet.size()));
+        socket_.waitForBytesWritten(kWaitMs);
     }
-    return true;
-}
+    std::optional<mqtt::Packet> next()
+    {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (reader_.fault() == mqtt::PacketReader::Fault::None) {
+            if (std::optional<mqtt::Packet> packet = reader_.take())
+                return packet;
+            char byte;
+            if (socket_.bytesAvailable() == 0 && !socket_.waitForReadyRead(int(deadline.remainingTime())))
+                return std::nullopt;
+            if (socket_.read(&byte, 1) == 1)
+                reader_.feed(reinterpret_cast<const uint8_t*>(&byte), 1);
+        }
+        return std::nullopt;
+    }
+
+    QSslSocket socket_;
+    mqtt::PacketReader reader_{65536};
+    uint16_t lastId_ = 0;
+};
 
 }  // namespace
 
 class TestBroker : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { mosquitto_lib_init(); }
-    void cleanupTestCase() { mosquitto_lib_cleanup(); }
-
     void clientsMeet_data()
     {
         QTest::addColumn<bool>("tls");
@@ -103,31 +119,22 @@ private slots:
         QFETCH(bool, tls);
         Broker broker;
         QVERIFY2(broker.running(), qPrintable(broker.error()));
-        Client subscriber("subscriber"), publisher("publisher");
-        for (Client* c : {&subscriber, &publisher}) {
-            if (tls)
-                QVERIFY(c->trust(broker.caFile()));
-            QVERIFY(c->connect(tls ? broker.tlsPort() : broker.plainPort()));
-        }
-        QVERIFY(runUntil({&subscriber, &publisher}, [&] { return subscriber.connected && publisher.connected; }));
-        subscriber.subscribe("meeting/a");
-        QVERIFY(runUntil({&subscriber}, [&] { return subscriber.subscribed; }));
+        const quint16 port = tls ? broker.tlsPort() : broker.plainPort();
+        Client subscriber(broker.caFile()), publisher(broker.caFile());
+        QVERIFY(subscriber.connect(port, tls));
+        QVERIFY(publisher.connect(port, tls));
+        QVERIFY(subscriber.subscribe("meeting/a"));
         publisher.publish("meeting/b", "elsewhere");
         publisher.publish("meeting/a", "$V12");
-        QVERIFY(runUntil({&subscriber, &publisher}, [&] { return !subscriber.received.isEmpty(); }));
-        QCOMPARE(subscriber.received, QByteArrayList{"$V12"});
+        QCOMPARE(subscriber.message(), std::optional<QByteArray>("$V12"));
     }
 
     void tlsRefusedWithoutTheBrokersCa()
     {
         Broker broker;
         QVERIFY2(broker.running(), qPrintable(broker.error()));
-        Client client("stranger");
-        QVERIFY(client.trust({}, "/etc/ssl/certs"));
-        if (client.connect(broker.tlsPort())) {
-            QVERIFY(runUntil({&client}, [&] { return client.connected || client.failure != MOSQ_ERR_SUCCESS; }));
-            QVERIFY(!client.connected);
-        }
+        Client stranger;
+        QVERIFY(!stranger.connect(broker.tlsPort(), true));
     }
 
     void stoppedAndStartedAgain()
@@ -135,18 +142,17 @@ private slots:
         Broker broker;
         QVERIFY2(broker.running(), qPrintable(broker.error()));
         const quint16 port = broker.plainPort();
-        Client client("player");
-        QVERIFY(client.connect(port));
-        QVERIFY(runUntil({&client}, [&] { return client.connected; }));
+        Client player;
+        QVERIFY(player.connect(port, false));
 
         broker.stop();
         QVERIFY(!broker.running());
-        QVERIFY(runUntil({&client}, [&] { return client.disconnects == 1; }));
+        QVERIFY(player.dropped());
 
         QVERIFY2(broker.start(), qPrintable(broker.error()));
         QCOMPARE(broker.plainPort(), port);
-        QCOMPARE(client.reconnect(), MOSQ_ERR_SUCCESS);
-        QVERIFY(runUntil({&client}, [&] { return client.connected; }));
+        Client again;
+        QVERIFY(again.connect(port, false));
     }
 };
 

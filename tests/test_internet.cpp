@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
+
 #include <sodium.h>
 
 #include "app/App.h"
@@ -57,7 +59,9 @@ constexpr int kWait = kMeetingWait;
 MeetingTimes shortSilence()
 {
     MeetingTimes t = shortTimes();
-    t.silenceMs = 1500;
+    t.heartbeatMs = 500;
+    t.quietMs = 1500;
+    t.silenceMs = 4000;
     return t;
 }
 
@@ -135,7 +139,7 @@ struct PeerGuest {
     void send(const QByteArray& bytes)
     {
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-        const std::size_t piece = MqttClient::kMaxPayload - SealedChannel::kOverheadBytes;
+        const std::size_t piece = SealedChannel::kContentBytes;
         for (qsizetype at = 0; at < bytes.size(); at += piece)
             client.publish(secrets->topicRoot() + "/g",
                            channel->seal(SealedChannel::Kind::Data, data + at,
@@ -180,6 +184,7 @@ class TestInternet : public QObject {
 private slots:
     void initTestCase();
     void headlessMeeting();
+    void everyFrameOneLengthOnTheWire();
     void meetingDeliversAsEveryLink();
     void wholeGameThroughTheBroker();
     void thirdClientsChangeNothing();
@@ -211,7 +216,8 @@ void TestInternet::initTestCase()
 
 // Two meetings without windows, a host and a guest with its code, and their links once they have met.
 struct HeadlessPair {
-    explicit HeadlessPair(const MeetingServer& server) : host(server, shortTimes()), guest(server, shortTimes())
+    explicit HeadlessPair(const MeetingServer& server, const MeetingTimes& times = shortTimes())
+        : host(server, times), guest(server, times)
     {
         QSignalSpy code(&host, &Meeting::codeReady);
         QObject::connect(&host, &Meeting::met, [&](MeetingLink* link, bool asGuest) { h.reset(link), hostAsGuest = asGuest; });
@@ -260,6 +266,44 @@ void TestInternet::headlessMeeting()
     g->close();
     QVERIFY(hostEnded.wait(kWait));
     QCOMPARE(hostEnded.size(), 1);
+}
+
+// A client on "#" hears the whole meeting: past the hello and its answer,
+// every frame has one length, whether it carries a move, a pass, a text of
+// several frames or a heartbeat, and a farewell.
+void TestInternet::everyFrameOneLengthOnTheWire()
+{
+    const MeetingServer server = serverOf(broker_->plainServer(), false);
+    MqttClient spy;
+    std::vector<Bytes> frames;
+    QSignalSpy subscribed(&spy, &MqttClient::subscribed);
+    connect(&spy, &MqttClient::connected, [&] { spy.subscribe("#"); });
+    connect(&spy, &MqttClient::message, [&](const std::string&, const Bytes& payload) { frames.push_back(payload); });
+    spy.open(server, 30);
+    QVERIFY(subscribed.wait(kWait));
+
+    MeetingTimes times = shortTimes();
+    times.heartbeatMs = 200;
+    HeadlessPair m(server, times);
+    QVERIFY(m.met);
+    QByteArray atHost;
+    connect(m.h.get(), &Link::received, [&](const QByteArray& d) { atHost += d; });
+    const QByteArray text = "$T" + QByteArray(3 * SealedChannel::kContentBytes, 'w');
+    for (const QByteArray& message : {QByteArray("$V0101"), QByteArray("$P"), QByteArray("$H0203"), text})
+        m.g->send(message);
+    QTRY_COMPARE_WITH_TIMEOUT(atHost, "$V0101$P$H0203" + text, kWait);
+    QTest::qWait(3 * times.heartbeatMs);
+    m.g->close();
+    // Three moves, a text of four frames, heartbeats from both sides, the farewell.
+    const auto sealed = [&] {
+        return std::count_if(frames.begin(), frames.end(), [](const Bytes& f) { return f[0] == 'S'; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sealed() >= 3 + 4 + 2 * 3 + 1, kWait);
+    std::set<std::size_t> handshakes, rest;
+    for (const Bytes& frame : frames)
+        (frame[0] == 'S' ? rest : handshakes).insert(frame.size());
+    QCOMPARE(handshakes, std::set<std::size_t>{Handshake::kFrameBytes});
+    QCOMPARE(rest, std::set<std::size_t>{SealedChannel::kFrameBytes});
 }
 
 // The meeting's link reads as every link does: a receiver that holds its
@@ -468,17 +512,34 @@ void TestInternet::brokerGoneMidGame()
 }
 
 // A guest of the test's own meets the waiting program and then says nothing:
-// after the silence the program reads "Соединение закрыто!".
+// after the quiet time the board says so in place of its turn line, a
+// heartbeat brings the line back, and after the silence that follows the
+// program reads "Соединение закрыто!".
 void TestInternet::silentPeerEndsTheLink()
 {
-    MeetingSide a(broker_->plainServer(), false, {}, shortSilence());
+    const MeetingTimes times = shortSilence();
+    MeetingSide a(broker_->plainServer(), false, {}, times);
     PeerGuest peer(a, serverOf(broker_->plainServer(), false));
     QVERIFY(peer.met);
     QCOMPARE(text(a.board(), "Label2"), kNet);
+    const auto quietShown = [&] {
+        return a.board() && child<QLabel>(a.board(), "Note")->isVisible()
+            && text(a.board(), "Note") == QStringLiteral("Соперник не отвечает…")
+            && !child<QLabel>(a.board(), "Label1")->isVisible() && !child<QLabel>(a.board(), "Label2")->isVisible();
+    };
 
-    // Half the silence: still there.
-    QTest::qWait(shortSilence().silenceMs / 2);
-    QVERIFY(a.board() && a.t.messages->asked.empty());
+    // Half the quiet time: the turn line as it was.
+    QTest::qWait(times.quietMs / 2);
+    QVERIFY(!quietShown() && child<QLabel>(a.board(), "Label2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(quietShown(), kWait);
+    QVERIFY(a.t.messages->asked.empty());
+
+    peer.client.publish(peer.secrets->topicRoot() + "/g", peer.channel->seal(SealedChannel::Kind::KeepAlive, nullptr, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QLabel>(a.board(), "Note")->isVisible(), kWait);
+    QVERIFY(child<QLabel>(a.board(), "Label1")->isVisible() && child<QLabel>(a.board(), "Label2")->isVisible());
+    QCOMPARE(text(a.board(), "Label2"), kNet);
+
+    QTRY_VERIFY_WITH_TIMEOUT(quietShown(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(a.t.messages->count(kLinkClosed), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!a.board(), kWait);
 }

@@ -58,6 +58,9 @@ private slots:
     void handshakeRefuses_data();
     void handshakeRefuses();
     void sealedAsLibsodiumSealsIt();
+    void everyFrameOneLength();
+    void unreadableContentPassedOver_data();
+    void unreadableContentPassedOver();
     void channelDrops_data();
     void channelDrops();
 };
@@ -249,7 +252,7 @@ void TestMeeting::sealedAsLibsodiumSealsIt()
     const Bytes move = bytesOf("$V0101");
     host.seal(SealedChannel::Kind::KeepAlive, nullptr, 0);
     const Bytes frame = host.seal(SealedChannel::Kind::Data, move.data(), move.size());
-    QCOMPARE(frame.size(), SealedChannel::kOverheadBytes + move.size());
+    QCOMPARE(frame.size(), SealedChannel::kFrameBytes);
     QCOMPARE(frame[0], uint8_t('S'));
     QCOMPARE(Bytes(frame.begin() + 1, frame.begin() + 9), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
     unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES] = {};
@@ -260,10 +263,74 @@ void TestMeeting::sealedAsLibsodiumSealsIt()
                                                         frame.size() - 9, frame.data(), 9, nonce,
                                                         m.guest.keys()->receive.data()),
              0);
+    // The kind, the content's length, the content, zeros to the frame's end.
+    QCOMPARE(plain.size(), 2 + SealedChannel::kContentBytes);
     QCOMPARE(plain[0], uint8_t('D'));
-    QCOMPARE(Bytes(plain.begin() + 1, plain.end()), move);
+    QCOMPARE(plain[1], uint8_t(move.size()));
+    QCOMPARE(Bytes(plain.begin() + 2, plain.begin() + 2 + move.size()), move);
+    QVERIFY(std::all_of(plain.begin() + 2 + move.size(), plain.end(), [](uint8_t b) { return b == 0; }));
     // Nothing of the move is readable in the frame.
     QVERIFY(std::search(frame.begin(), frame.end(), move.begin(), move.end()) == frame.end());
+}
+
+// A heartbeat, a pass, a move, the longest content and the farewell: one length on the wire.
+void TestMeeting::everyFrameOneLength()
+{
+    Met m;
+    SealedChannel guest(*m.guest.keys());
+    SealedChannel host(*m.host.keys());
+    const Bytes pass = bytesOf("$P"), move = bytesOf("$V0101");
+    const Bytes longest(SealedChannel::kContentBytes, '#');
+    const std::vector<Bytes> frames = {guest.seal(SealedChannel::Kind::KeepAlive, nullptr, 0),
+                                       guest.seal(SealedChannel::Kind::Data, pass.data(), pass.size()),
+                                       guest.seal(SealedChannel::Kind::Data, move.data(), move.size()),
+                                       guest.seal(SealedChannel::Kind::Data, longest.data(), longest.size()),
+                                       guest.seal(SealedChannel::Kind::Bye, nullptr, 0)};
+    const std::vector<Bytes> contents = {{}, pass, move, longest, {}};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        QCOMPARE(frames[i].size(), SealedChannel::kFrameBytes);
+        const std::optional<SealedChannel::Opened> opened = host.open(frames[i]);
+        QVERIFY(opened);
+        QCOMPARE(opened->content, contents[i]);
+    }
+}
+
+void TestMeeting::unreadableContentPassedOver_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("paddingByte");  // -1: zeros
+    QTest::newRow("a length past the frame's room") << int(SealedChannel::kContentBytes) + 1 << -1;
+    QTest::newRow("the longest length") << int(SealedChannel::kContentBytes) << 0;
+    QTest::newRow("a byte after the content") << 2 << 1;
+}
+
+// A frame of the other side's keys whose content cannot be read takes its
+// counter's place and is passed over, as a kind unknown here is.
+void TestMeeting::unreadableContentPassedOver()
+{
+    QFETCH(int, length);
+    QFETCH(int, paddingByte);
+    Met m;
+    Bytes plain(2 + SealedChannel::kContentBytes, 0);
+    plain[0] = 'D';
+    plain[1] = uint8_t(length);
+    if (paddingByte >= 0)
+        plain.back() = uint8_t(paddingByte);
+    Bytes crafted(SealedChannel::kFrameBytes, 0);
+    crafted[0] = 'S';
+    unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES] = {};
+    unsigned long long sealed = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(crafted.data() + 9, &sealed, plain.data(), plain.size(), crafted.data(), 9,
+                                               nullptr, nonce, m.guest.keys()->transmit.data());
+    SealedChannel guest(*m.guest.keys()), host(*m.host.keys());
+    const Bytes move = bytesOf("$V0101");
+    guest.seal(SealedChannel::Kind::Data, move.data(), move.size());  // counter 0, the crafted frame's
+    const Bytes next = guest.seal(SealedChannel::Kind::Data, move.data(), move.size());
+    const bool readable = paddingByte == 0;
+    const std::optional<SealedChannel::Opened> opened = host.open(crafted);
+    QCOMPARE(opened.has_value(), readable);
+    QVERIFY(host.open(next));
+    QCOMPARE(host.drops().unopened + host.drops().replayed + host.drops().early, uint64_t(0));
 }
 
 void TestMeeting::channelDrops_data()
@@ -279,6 +346,7 @@ void TestMeeting::channelDrops_data()
     QTest::newRow("content changed") << "content" << 1 << 0 << 0;
     QTest::newRow("tag changed") << "tag" << 1 << 0 << 0;
     QTest::newRow("cut short") << "cut" << 1 << 0 << 0;
+    QTest::newRow("lengthened") << "lengthened" << 1 << 0 << 0;
     QTest::newRow("a third client's keys") << "third" << 1 << 0 << 0;
     QTest::newRow("another meeting of the same code") << "other meeting" << 1 << 0 << 0;
     QTest::newRow("its own frame back") << "own" << 1 << 0 << 0;
@@ -325,6 +393,8 @@ void TestMeeting::channelDrops()
             flip(bad, bad.size() - 1);
         else if (what == QLatin1String("cut"))
             bad.resize(bad.size() - 1);
+        else if (what == QLatin1String("lengthened"))
+            bad.push_back(0);
         else if (what == QLatin1String("third")) {
             SessionKeys keys;
             randombytes_buf(keys.transmit.data(), keys.transmit.size());
@@ -335,7 +405,7 @@ void TestMeeting::channelDrops()
         } else if (what == QLatin1String("own")) {
             bad = host.seal(SealedChannel::Kind::Data, a.data(), a.size());
         } else {
-            bad = Bytes(40, 'x');
+            bad = Bytes(SealedChannel::kFrameBytes, 'x');
             bad[0] = 'S';
         }
         take(bad);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -63,6 +64,7 @@ class TestRemoteBoard : public QObject {
     Q_OBJECT
 private slots:
     void boardTakesOnlyItsTurn();
+    void quietPeerShownInPlaceOfTheTurn();
     void linkEndWaitsForAnOpenBox_data();
     void linkEndWaitsForAnOpenBox();
     void linkEndsAsThePlayerLeaves();
@@ -133,6 +135,36 @@ void TestRemoteBoard::boardTakesOnlyItsTurn()
     QCOMPARE(f.board->view()->shape1Colour(shape1Index({5, 5})), look::kMagenta);
     QCOMPARE(text(f.board, "Label7"), QStringLiteral("1"));
     QCOMPARE(s.game.CurPlayer(), uint8_t(2));
+}
+
+// A link that has not heard the other side for a while says so: the board
+// shows "Соперник не отвечает…" over its turn line, which follows the game
+// meanwhile and comes back as it is once the link hears the other side again.
+// The player's turn is still taken.
+void TestRemoteBoard::quietPeerShownInPlaceOfTheTurn()
+{
+    LoneBoard f;
+    auto* note = child<QLabel>(f.board, "Note");
+    QVERIFY(!note->isVisible());
+    emit f.link->peerQuiet(true);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Соперник не отвечает…"));
+    QVERIFY(!child<QLabel>(f.board, "Label1")->isVisible() && !child<QLabel>(f.board, "Label2")->isVisible());
+    // The note stands where the turn line does, and the whole of it shows.
+    QCOMPARE(note->geometry().topLeft(), child<QLabel>(f.board, "Label1")->geometry().topLeft());
+    QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
+
+    f.feed(move({EdgeKind::Vertical, 1, 1}) + "$P");
+    QVERIFY(note->isVisible());
+    emit f.link->peerQuiet(false);
+    QVERIFY(!note->isVisible());
+    QVERIFY(child<QLabel>(f.board, "Label1")->isVisible() && child<QLabel>(f.board, "Label2")->isVisible());
+    QCOMPARE(text(f.board, "Label2"), kPlayer1);
+
+    emit f.link->peerQuiet(true);
+    clickLine1(f.board, line1Index(9, 9));
+    QCOMPARE(f.link->sent.join(), move({EdgeKind::Vertical, 9, 9}) + "$P");
+    QVERIFY(note->isVisible());
 }
 
 void TestRemoteBoard::linkEndWaitsForAnOpenBox_data()

@@ -742,10 +742,6 @@ Arguments:
         <translation>The meeting server %1 stopped answering.</translation>
     </message>
     <message>
-        <source>Не хватает памяти для связи с сервером встреч.</source>
-        <translation>Not enough memory to talk to the meeting server.</translation>
-    </message>
-    <message>
         <source>Связь с сервером встреч %1 прервалась.</source>
         <translation>The connection to the meeting server %1 was lost.</translation>
     </message>
@@ -806,6 +802,10 @@ Arguments:
     <message>
         <source>Внимание!</source>
         <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Соперник не отвечает…</source>
+        <translation>Your opponent is not answering…</translation>
     </message>
 </context>
 <context>

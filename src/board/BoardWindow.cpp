@@ -173,6 +173,8 @@ void BoardWindow::build()
 
     Label1 = look::label(view_, "Label1", QString(), 360, 4680, 1335, 255, look::kYellow);
     Label2 = look::label(view_, "Label2", QStringLiteral("-------"), 1680, 4680, 1815, 255, look::kYellow);
+    Note = look::label(view_, "Note", QString(), 360, 4680, 3135, 255, look::kYellow);
+    Note->hide();
 
     if (setup_.turnPictures) {
         Image1 = picture(view_, "Image1", QStringLiteral(":/hand.png"), 5160, 4440);
@@ -322,6 +324,14 @@ void BoardWindow::showTurn()
     showTurnLine();
     refreshHover();
     emit positionChanged();
+}
+
+void BoardWindow::showNote(const QString& note)
+{
+    Note->setText(note);
+    Note->setVisible(!note.isEmpty());
+    Label1->setVisible(note.isEmpty());
+    Label2->setVisible(note.isEmpty());
 }
 
 void BoardWindow::showPosition()

@@ -92,6 +92,8 @@ public:
     // The turn the game holds: the halo on the other side's last turn, the
     // turn line, the pointer's edge.
     void showTurn() override;
+    // Over "Сейчас ходит:" and the name, in a line as long as the two.
+    void showNote(const QString& note) override;
     // After the end of a link.
     void leaveToMenu() override;
     // Under "Новая".
@@ -173,6 +175,7 @@ private:
     QLabel* Label8;
     QLabel* Label9;
     QLabel* Label10;
+    QLabel* Note;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QMenu* game;

@@ -28,6 +28,9 @@ public:
     // Shows whose turn the game holds, once a link's message or the
     // computer's end of turn has set it there.
     virtual void showTurn() = 0;
+    // A note in place of the turn line, for as long as it stands; an empty
+    // one brings the line back.
+    virtual void showNote(const QString& note) = 0;
     // A message box is open over the board: what would change the board waits.
     virtual bool busy() const = 0;
     // Runs work once no box is open and the board still stands.

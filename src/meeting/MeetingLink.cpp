@@ -6,10 +6,6 @@
 
 namespace tromel {
 
-namespace {
-constexpr std::size_t kMaxContent = MqttClient::kMaxPayload - SealedChannel::kOverheadBytes;
-}  // namespace
-
 MeetingLink::MeetingLink(MqttClient* client, std::string sendTopic, const SessionKeys& keys,
                          const MeetingTimes& times, std::optional<std::pair<Bytes, Bytes>> repeat)
     : client_(client), sendTopic_(std::move(sendTopic)), channel_(keys), repeat_(std::move(repeat))
@@ -19,13 +15,22 @@ MeetingLink::MeetingLink(MqttClient* client, std::string sendTopic, const Sessio
     connect(client_, &MqttClient::message, this, &MeetingLink::arrive);
     connect(client_, &MqttClient::lost, this, &MeetingLink::finish);
 
-    silence_.setSingleShot(true);
+    // To the moment, as the player is told, rather than within the 5 % a coarse timer allows.
+    for (QTimer* t : {&quiet_, &silence_}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    quiet_.setInterval(times.quietMs);
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        quietSaid_ = true;
+        emit peerQuiet(true);
+    });
     silence_.setInterval(times.silenceMs);
     connect(&silence_, &QTimer::timeout, this, &MeetingLink::finish);
-    silence_.start();
-    keepAlive_.setInterval(times.keepAliveMs());
-    connect(&keepAlive_, &QTimer::timeout, this, [this] { publish(SealedChannel::Kind::KeepAlive, nullptr, 0); });
-    keepAlive_.start();
+    hearing(true);
+    heartbeat_.setInterval(times.heartbeatMs);
+    connect(&heartbeat_, &QTimer::timeout, this, [this] { publish(SealedChannel::Kind::KeepAlive, nullptr, 0); });
+    heartbeat_.start();
 
     connect(&pump_, &ReadPump::received, this, &Link::received);
     connect(&pump_, &ReadPump::ended, this, [this] {
@@ -46,8 +51,9 @@ void MeetingLink::send(const QByteArray& bytes)
     if (closed_ || finishing_)
         return;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    for (std::size_t at = 0, size = static_cast<std::size_t>(bytes.size()); at < size; at += kMaxContent)
-        publish(SealedChannel::Kind::Data, data + at, std::min(kMaxContent, size - at));
+    constexpr std::size_t piece = SealedChannel::kContentBytes;
+    for (std::size_t at = 0, size = static_cast<std::size_t>(bytes.size()); at < size; at += piece)
+        publish(SealedChannel::Kind::Data, data + at, std::min(piece, size - at));
 }
 
 void MeetingLink::close()
@@ -59,8 +65,8 @@ void MeetingLink::close()
     pump_.detach();
     if (!finishing_)
         publish(SealedChannel::Kind::Bye, nullptr, 0);
-    silence_.stop();
-    keepAlive_.stop();
+    hearing(false);
+    heartbeat_.stop();
     client_->closeGently();
 }
 
@@ -81,7 +87,7 @@ void MeetingLink::arrive(const std::string&, const Bytes& payload)
     const std::optional<SealedChannel::Opened> opened = channel_.open(payload);
     if (!opened)
         return;
-    silence_.start();
+    heard();
     switch (opened->kind) {
     case SealedChannel::Kind::Data:
         pending_.append(reinterpret_cast<const char*>(opened->content.data()),
@@ -103,10 +109,26 @@ void MeetingLink::setReading(bool on)
     reading_ = on;
     client_->setReading(on);
     // What is not read cannot be heard: the silence counts from reading again.
-    if (on)
-        silence_.start();
-    else
-        silence_.stop();
+    hearing(on);
+}
+
+void MeetingLink::heard()
+{
+    hearing(true);
+    if (quietSaid_) {
+        quietSaid_ = false;
+        emit peerQuiet(false);
+    }
+}
+
+void MeetingLink::hearing(bool on)
+{
+    for (QTimer* t : {&quiet_, &silence_}) {
+        if (on)
+            t->start();
+        else
+            t->stop();
+    }
 }
 
 QByteArray MeetingLink::take(qint64 most)
@@ -123,8 +145,8 @@ void MeetingLink::finish()
     if (finishing_ || closed_)
         return;
     finishing_ = true;
-    silence_.stop();
-    keepAlive_.stop();
+    hearing(false);
+    heartbeat_.stop();
     client_->closeGently();
     pump_.finish();
 }

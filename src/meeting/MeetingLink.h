@@ -3,8 +3,10 @@
 // sealed for the other side alone (SealedChannel) and published on the
 // meeting's topic. What opens is handed on through the read pump, as every
 // link's bytes are; what does not is dropped and counted. Each side says it
-// is still there a few times within the silence that ends the link, and
-// takes leave when it closes, so that the other side learns at once.
+// is still there every heartbeat, sealed as every message and as long; when
+// nothing has come for a while the link says the other side is quiet, and
+// after the silence it ends. Each side takes leave when it closes, so that
+// the other learns at once.
 
 #include <memory>
 #include <optional>
@@ -49,14 +51,20 @@ private:
     // The link has ended: what arrived before goes on first, then ended().
     void finish();
     void setReading(bool on);
+    // Something came from the other side: its silence counts again, and it is no longer quiet.
+    void heard();
+    // The other side's silence counts from now, or not at all.
+    void hearing(bool on);
 
     MqttClient* client_;
     std::string sendTopic_;
     SealedChannel channel_;
     std::optional<std::pair<Bytes, Bytes>> repeat_;
     QByteArray pending_;
+    QTimer quiet_;
     QTimer silence_;
-    QTimer keepAlive_;
+    QTimer heartbeat_;
+    bool quietSaid_ = false;
     ReadPump pump_;
     bool reading_ = true;
     bool finishing_ = false;

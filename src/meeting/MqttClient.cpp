@@ -1,28 +1,47 @@
 #include "meeting/MqttClient.h"
 
-#include <mutex>
-
-#include <mosquitto.h>
-#include <mqtt_protocol.h>
+#include <algorithm>
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QPointer>
-#include <QSocketNotifier>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
+#include "platform/NextPass.h"
 #include "platform/OffThread.h"
 
 namespace tromel {
 
 namespace {
-constexpr int kQos = 1;  // the broker keeps each message until this client has it
-constexpr int kMiscIntervalMs = 1000;
 constexpr int kFarewellMs = 200;
+// What the socket reads ahead of the packets, at most: enough for TLS's records.
+constexpr qint64 kReadAhead = 64 * 1024;
 
-void initLibrary()
+// Short enough for any broker (MQTT 3.1.1's 23 characters), random enough that no two clients meet.
+std::string freshClientId()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { mosquitto_lib_init(); });
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string id = "tromel";
+    for (int i = 0; i < 16; ++i)
+        id += kDigits[QRandomGenerator::system()->bounded(36)];
+    return id;
+}
+
+// The system's store, and the certificates SSL_CERT_FILE names, as OpenSSL's
+// own programs take them: a CA of one's own for a broker of one's own.
+const QSslConfiguration& trusted()
+{
+    static const QSslConfiguration configuration = [] {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        const QString file = qEnvironmentVariable("SSL_CERT_FILE");
+        if (!file.isEmpty())
+            c.setCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromPath(file));
+        return c;
+    }();
+    return configuration;
 }
 }  // namespace
 
@@ -62,172 +81,298 @@ bool MeetingServer::isLoopback() const
     return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
-// The library's object, shared with the worker that connects it; whoever lets go last destroys it.
-struct MqttClient::Handle {
-    mosquitto* m = nullptr;
-    ~Handle()
-    {
-        if (m)
-            mosquitto_destroy(m);
-    }
-};
-
-MqttClient::MqttClient(QObject* parent) : QObject(parent), connect_(new OffThread<int>(this))
+MqttClient::MqttClient(QObject* parent)
+    : QObject(parent), lookup_(new OffThread<QList<QHostAddress>>(this)), clientId_(freshClientId()),
+      dispatchLater_(this, [this] { dispatch(); })
 {
-    misc_.setInterval(kMiscIntervalMs);
-    connect(&misc_, &QTimer::timeout, this, [this] {
-        if (handle_)
-            afterLoop(mosquitto_loop_misc(handle_->m));
-    });
+    ping_.setSingleShot(true);
+    connect(&ping_, &QTimer::timeout, this, [this] { write(mqtt::pingReqPacket()); });
+    heard_.setSingleShot(true);
+    connect(&heard_, &QTimer::timeout, this,
+            [this] { breakOff(tr("Сервер встреч %1 перестал отвечать.").arg(server_.shown())); });
 }
 
 MqttClient::~MqttClient()
 {
-    disarm();
-    if (handle_)
-        mosquitto_user_data_set(handle_->m, nullptr);
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
+    }
 }
 
 void MqttClient::open(const MeetingServer& server, int keepAliveSeconds)
 {
-    initLibrary();
     server_ = server;
-    handle_ = std::make_shared<Handle>();
-    // No name of ours: the library makes a random client id.
-    handle_->m = mosquitto_new(nullptr, true, this);
-    if (!handle_->m) {
-        handle_.reset();
-        fail(describe(MOSQ_ERR_NOMEM));
+    keepAliveSeconds_ = keepAliveSeconds;
+    // The look-up blocks, for minutes with a name server that never answers.
+    lookup_->start([host = server.host](const WorkControl&) { return QHostInfo::fromName(host).addresses(); },
+                   [this](QList<QHostAddress> addresses) { looked(addresses); });
+}
+
+void MqttClient::looked(const QList<QHostAddress>& addresses)
+{
+    if (addresses.isEmpty()) {
+        fail(tr("Сервер встреч %1 не найден.").arg(server_.shown()));
         return;
     }
-    mosquitto* m = handle_->m;
-    mosquitto_int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-    // Moves are a few bytes each and a person waits for them.
-    mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
-    if (server.tls)
-        mosquitto_int_option(m, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
-    mosquitto_connect_v5_callback_set(m, &MqttClient::onConnect);
-    mosquitto_subscribe_callback_set(m, &MqttClient::onSubscribe);
-    mosquitto_publish_v5_callback_set(m, &MqttClient::onPublish);
-    mosquitto_message_callback_set(m, &MqttClient::onMessage);
-    mosquitto_disconnect_callback_set(m, &MqttClient::onDisconnect);
-
-    // The name's look-up and the connect block, for minutes with a host that never answers.
-    const QByteArray host = server.host.toUtf8();
-    const int port = server.port;
-    connect_->start(
-        [handle = handle_, host, port, keepAliveSeconds](const WorkControl&) {
-            mosquitto_property* properties = nullptr;
-            mosquitto_property_add_int32(&properties, MQTT_PROP_MAXIMUM_PACKET_SIZE,
-                                         static_cast<uint32_t>(kMaxPayload + 512));
-            const int rc = mosquitto_connect_bind_v5(handle->m, host.constData(), port, keepAliveSeconds, nullptr,
-                                                     properties);
-            mosquitto_property_free_all(&properties);
-            return rc;
-        },
-        [this](int rc) { opened(rc); });
+    addresses_ = addresses;
+    socket_ = new QSslSocket(this);
+    socket_->setReadBufferSize(kReadAhead);
+    if (server_.tls)
+        socket_->setSslConfiguration(trusted());
+    connect(socket_, &QAbstractSocket::connected, this, [this] {
+        tcpUp_ = true;
+        // Moves are a few bytes each and a person waits for them.
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (!server_.tls)
+            greet();
+    });
+    connect(socket_, &QSslSocket::encrypted, this, &MqttClient::greet);
+    connect(socket_, &QIODevice::readyRead, this, &MqttClient::readMore);
+    connect(socket_, &QAbstractSocket::errorOccurred, this, &MqttClient::socketFailed);
+    connect(socket_, &QAbstractSocket::disconnected, this, &MqttClient::socketFailed);
+    connectNext();
 }
 
-void MqttClient::opened(int rc)
+// Each address the name has, in turn, until one takes the connection.
+void MqttClient::connectNext()
 {
-    if (rc != MOSQ_ERR_SUCCESS) {
-        fail(describe(rc));
+    const QHostAddress address = addresses_.takeFirst();
+    if (server_.tls)
+        socket_->connectToHostEncrypted(address.toString(), server_.port, server_.host);
+    else
+        socket_->connectToHost(address, server_.port);
+}
+
+void MqttClient::greet()
+{
+    write(mqtt::connectPacket(clientId_, static_cast<uint16_t>(keepAliveSeconds_), kMaxPacket));
+}
+
+void MqttClient::socketFailed()
+{
+    if (ended_ || broken_)
+        return;
+    if (!tcpUp_ && !addresses_.isEmpty()) {
+        socket_->abort();
+        connectNext();
         return;
     }
-    arm();
-    afterLoop(MOSQ_ERR_SUCCESS);
+    QString description;
+    if (server_.tls && tcpUp_ && !socket_->isEncrypted())
+        description = tr("Сервер встреч %1 не прошёл проверку TLS (или не говорит по TLS).").arg(server_.shown());
+    else
+        description = droppedDescription();
+    breakOff(description);
 }
 
-void MqttClient::arm()
+QString MqttClient::droppedDescription() const
 {
-    const int fd = mosquitto_socket(handle_->m);
-    reader_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    writer_ = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-    connect(reader_, &QSocketNotifier::activated, this, [this] {
-        if (handle_)
-            afterLoop(mosquitto_loop_read(handle_->m, 1));
-    });
-    connect(writer_, &QSocketNotifier::activated, this, [this] {
-        if (handle_)
-            afterLoop(mosquitto_loop_write(handle_->m, 1));
-    });
-    reader_->setEnabled(reading_);
-    misc_.start();
+    return accepted_ ? tr("Связь с сервером встреч %1 прервалась.").arg(server_.shown())
+                     : tr("Сервер встреч %1 недоступен.").arg(server_.shown());
 }
 
-void MqttClient::disarm()
+// Everything the socket holds is read at once, and handed on at the next pass,
+// out of the socket's signal: the socket does not raise it again while it
+// runs, so a receiver's nested loop inside it would read nothing more.
+void MqttClient::readMore()
 {
-    misc_.stop();
-    // Possibly from inside a notifier's own signal: stilled now, deleted once it has returned.
-    for (QSocketNotifier* n : {reader_, writer_})
-        if (n) {
-            n->setEnabled(false);
-            n->deleteLater();
+    // Taking leave, only the acknowledgements count, whatever the receiver wants.
+    while (socket_ && !broken_ && (reading_ || ended_)) {
+        uint8_t bytes[4096];
+        const qint64 read = socket_->read(reinterpret_cast<char*>(bytes),
+                                          static_cast<qint64>(std::min(reader_.wanted(), sizeof bytes)));
+        if (read <= 0)
+            break;
+        if (accepted_ && !ended_)
+            heard_.start();
+        reader_.feed(bytes, static_cast<std::size_t>(read));
+        if (reader_.fault() != mqtt::PacketReader::Fault::None)
+            breakOff(droppedDescription());
+        else if (std::optional<mqtt::Packet> packet = reader_.take())
+            take(std::move(*packet));
+    }
+    if (!events_.empty())
+        dispatchLater_.ask();
+}
+
+void MqttClient::take(mqtt::Packet&& packet)
+{
+    if (ended_) {
+        if (const auto* ack = std::get_if<mqtt::PubAck>(&packet)) {
+            unacknowledged_.erase(ack->packetId);
+            sendWaiting();
         }
-    reader_ = writer_ = nullptr;
-}
-
-void MqttClient::afterLoop(int rc)
-{
-    if (!handle_)
-        return;
-    if (rc != MOSQ_ERR_SUCCESS) {
-        fail(describe(rc));
         return;
     }
-    updateWriting();
-    dispatch();
+    // Before the broker's answer to our greeting, nothing else may come.
+    if (accepted_ == std::holds_alternative<mqtt::ConnAck>(packet)) {
+        breakOff(droppedDescription());
+        return;
+    }
+    std::visit([this](const auto& p) { taken(p); }, packet);
 }
 
-void MqttClient::updateWriting()
+void MqttClient::taken(const mqtt::ConnAck& ack)
 {
-    if (writer_ && handle_)
-        writer_->setEnabled(mosquitto_want_write(handle_->m));
+    // Messages at QoS 1 are what a meeting relies on.
+    if (ack.reason >= mqtt::kFailure || ack.maximumQos == 0) {
+        breakOff(tr("Сервер встреч %1 отказал в соединении.").arg(server_.shown()));
+        return;
+    }
+    accepted_ = true;
+    receiveMaximum_ = ack.receiveMaximum;
+    const int keepAlive = ack.serverKeepAlive.value_or(static_cast<uint16_t>(keepAliveSeconds_));
+    if (keepAlive > 0) {
+        ping_.setInterval(keepAlive * 1000);
+        heard_.setInterval(keepAlive * 1500);
+        ping_.start();
+        if (reading_)
+            heard_.start();
+    }
+    events_.push_back({Event::Connected, {}, {}, {}});
 }
+
+void MqttClient::taken(const mqtt::SubAck& ack)
+{
+    if (ack.packetId != subscription_) {
+        breakOff(droppedDescription());
+        return;
+    }
+    subscription_ = 0;
+    if (ack.reasons.front() >= mqtt::kFailure)
+        breakOff(tr("Сервер встреч %1 отказал в соединении.").arg(server_.shown()));
+    else
+        events_.push_back({Event::Subscribed, {}, {}, {}});
+}
+
+void MqttClient::taken(const mqtt::Publish& publish)
+{
+    if (publish.qos == 1)
+        write(mqtt::pubAckPacket(publish.packetId));
+    if (publish.payload.size() > static_cast<std::size_t>(kMaxPayload))
+        return;
+    // Only a receiver that has not returned lets the queue fill: what it holds
+    // goes on, and then the connection ends, before any message is missed.
+    if (events_.size() >= kMaxQueued) {
+        breakOff(tr("Программа не успевала принимать сообщения сервера встреч %1.").arg(server_.shown()));
+        return;
+    }
+    events_.push_back({Event::Message, publish.topic, publish.payload, {}});
+}
+
+void MqttClient::taken(const mqtt::PubAck& ack)
+{
+    if (unacknowledged_.erase(ack.packetId) == 0) {
+        breakOff(droppedDescription());
+        return;
+    }
+    // What the broker would not pass on is a message the other side never gets.
+    if (ack.reason >= mqtt::kFailure) {
+        breakOff(tr("Сервер встреч %1 не принял сообщение.").arg(server_.shown()));
+        return;
+    }
+    sendWaiting();
+}
+
+void MqttClient::taken(const mqtt::Disconnect&) { breakOff(droppedDescription()); }
 
 void MqttClient::subscribe(const std::string& topic)
 {
-    if (!handle_ || !connected_)
+    if (!connected_ || ended_ || broken_)
         return;
-    const int rc = mosquitto_subscribe_v5(handle_->m, nullptr, topic.c_str(), kQos, MQTT_SUB_OPT_NO_LOCAL, nullptr);
-    afterLoop(rc);
+    subscription_ = nextPacketId();
+    write(mqtt::subscribePacket(subscription_, topic));
 }
 
 void MqttClient::publish(const std::string& topic, const Bytes& payload)
 {
-    if (!handle_ || !connected_)
+    if (!connected_ || ended_ || broken_)
         return;
-    const int rc = mosquitto_publish_v5(handle_->m, nullptr, topic.c_str(), static_cast<int>(payload.size()),
-                                        payload.data(), kQos, false, nullptr);
-    afterLoop(rc);
+    waiting_.push_back({topic, payload});
+    sendWaiting();
+}
+
+void MqttClient::sendWaiting()
+{
+    while (!waiting_.empty() && unacknowledged_.size() < receiveMaximum_) {
+        const uint16_t id = nextPacketId();
+        unacknowledged_.insert(id);
+        write(mqtt::publishPacket(id, waiting_.front().topic, waiting_.front().payload));
+        waiting_.pop_front();
+    }
+}
+
+// A number that none of the packets still awaiting their answer has.
+uint16_t MqttClient::nextPacketId()
+{
+    do
+        ++lastPacketId_;
+    while (lastPacketId_ == 0 || lastPacketId_ == subscription_ || unacknowledged_.count(lastPacketId_) > 0);
+    return lastPacketId_;
+}
+
+void MqttClient::write(const mqtt::Bytes& packet)
+{
+    if (!socket_)
+        return;
+    socket_->write(reinterpret_cast<const char*>(packet.data()), static_cast<qint64>(packet.size()));
+    if (ping_.interval() > 0 && !ended_)
+        ping_.start();
 }
 
 void MqttClient::setReading(bool on)
 {
     reading_ = on;
-    if (reader_)
-        reader_->setEnabled(on);
+    if (ended_ || !socket_)
+        return;
+    // What is not read cannot be heard: the broker's silence counts from reading again.
+    if (!on) {
+        heard_.stop();
+        return;
+    }
+    if (accepted_ && heard_.interval() > 0)
+        heard_.start();
+    // What the socket holds already raises no signal of its own.
+    QMetaObject::invokeMethod(this, &MqttClient::readMore, Qt::QueuedConnection);
+    dispatchLater_.ask();
 }
 
 void MqttClient::closeGently()
 {
+    const bool leave = accepted_ && !broken_ && !ended_ && socket_;
     ended_ = true;
     events_.clear();
-    disarm();
-    // A connect under way finishes unheard, and the handle goes with it.
-    connect_->drop();
-    if (!handle_)
+    ping_.stop();
+    heard_.stop();
+    lookup_->drop();
+    if (!socket_)
         return;
-    mosquitto* m = handle_->m;
-    if (connected_) {
-        mosquitto_disconnect(m);
-        // What was published before goes out ahead of the farewell; the broker then hangs up.
+    if (leave) {
+        // What was published before goes out ahead of the farewell, as the broker makes room for it.
         const QDeadlineTimer deadline(kFarewellMs);
-        while (!deadline.hasExpired() && mosquitto_loop(m, 20, 1) == MOSQ_ERR_SUCCESS) {
+        readMore();
+        while (!waiting_.empty() && !broken_ && socket_->state() == QAbstractSocket::ConnectedState
+               && socket_->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        }
+        if (waiting_.empty() && socket_->state() == QAbstractSocket::ConnectedState) {
+            write(mqtt::disconnectPacket());
+            socket_->disconnectFromHost();
+            if (socket_->state() != QAbstractSocket::UnconnectedState)
+                socket_->waitForDisconnected(static_cast<int>(deadline.remainingTime()));
         }
     }
-    mosquitto_user_data_set(m, nullptr);
-    handle_.reset();
+    socket_->disconnect(this);
+    socket_->abort();
+}
+
+void MqttClient::breakOff(const QString& description)
+{
+    if (broken_ || ended_)
+        return;
+    broken_ = true;
+    events_.push_back({Event::Failed, {}, {}, description});
+    dispatchLater_.ask();
 }
 
 void MqttClient::fail(const QString& description)
@@ -237,11 +382,12 @@ void MqttClient::fail(const QString& description)
     ended_ = true;
     connected_ = false;
     events_.clear();
-    disarm();
-    connect_->drop();
-    if (handle_) {
-        mosquitto_user_data_set(handle_->m, nullptr);
-        handle_.reset();
+    ping_.stop();
+    heard_.stop();
+    lookup_->drop();
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
     }
     emit lost(description);
 }
@@ -252,7 +398,8 @@ void MqttClient::dispatch()
         return;
     dispatching_ = true;
     const QPointer<MqttClient> alive(this);
-    while (!events_.empty() && !ended_) {
+    // Messages read wait while reading is off, as those in the network do.
+    while (!events_.empty() && !ended_ && (reading_ || events_.front().kind != Event::Message)) {
         Event e = std::move(events_.front());
         events_.pop_front();
         switch (e.kind) {
@@ -260,99 +407,20 @@ void MqttClient::dispatch()
             connected_ = true;
             emit connected();
             break;
-        case Event::Refused:
-            fail(tr("Сервер встреч %1 отказал в соединении.").arg(server_.shown()));
-            break;
         case Event::Subscribed:
             emit subscribed();
             break;
         case Event::Message:
             emit message(e.topic, e.payload);
             break;
-        case Event::PublishRefused:
-            fail(tr("Сервер встреч %1 не принял сообщение.").arg(server_.shown()));
-            break;
-        case Event::Overflowed:
-            fail(tr("Программа не успевала принимать сообщения сервера встреч %1.").arg(server_.shown()));
-            break;
-        case Event::Disconnected:
-            fail(describe(e.code));
+        case Event::Failed:
+            fail(e.description);
             break;
         }
         if (!alive)
             return;
     }
     dispatching_ = false;
-}
-
-QString MqttClient::describe(int rc) const
-{
-    const QString server = server_.shown();
-    switch (rc) {
-    case MOSQ_ERR_EAI:
-        return tr("Сервер встреч %1 не найден.").arg(server);
-    case MOSQ_ERR_TLS:
-    case MOSQ_ERR_TLS_HANDSHAKE:
-        return tr("Сервер встреч %1 не прошёл проверку TLS (или не говорит по TLS).").arg(server);
-    case MOSQ_ERR_KEEPALIVE:
-        return tr("Сервер встреч %1 перестал отвечать.").arg(server);
-    case MOSQ_ERR_NOMEM:
-        return tr("Не хватает памяти для связи с сервером встреч.");
-    default:
-        return connected_ ? tr("Связь с сервером встреч %1 прервалась.").arg(server)
-                          : tr("Сервер встреч %1 недоступен.").arg(server);
-    }
-}
-
-void MqttClient::onConnect(mosquitto*, void* self, int rc, int, const mosquitto_property*)
-{
-    if (auto* client = static_cast<MqttClient*>(self))
-        client->events_.push_back({rc == 0 ? Event::Connected : Event::Refused, rc, {}, {}});
-}
-
-void MqttClient::onSubscribe(mosquitto*, void* self, int, int count, const int* granted)
-{
-    auto* client = static_cast<MqttClient*>(self);
-    if (!client)
-        return;
-    const bool refused = count < 1 || granted[0] >= 0x80;
-    client->events_.push_back({refused ? Event::Refused : Event::Subscribed, 0, {}, {}});
-}
-
-void MqttClient::onPublish(mosquitto*, void* self, int, int reasonCode, const mosquitto_property*)
-{
-    auto* client = static_cast<MqttClient*>(self);
-    // What the broker would not pass on is a message the other side never gets.
-    if (client && reasonCode >= MQTT_RC_UNSPECIFIED)
-        client->events_.push_back({Event::PublishRefused, reasonCode, {}, {}});
-}
-
-void MqttClient::onMessage(mosquitto*, void* self, const mosquitto_message* message)
-{
-    auto* client = static_cast<MqttClient*>(self);
-    // A broker that ignored our limit gets its oversized message dropped unread.
-    if (!client || client->overflowed_ || message->payloadlen < 0 || message->payloadlen > kMaxPayload
-        || !message->topic)
-        return;
-    // Only a receiver that has not returned lets the queue fill: what it holds
-    // goes on, and then the connection ends, before any message is missed.
-    if (client->events_.size() >= kMaxQueued) {
-        client->overflowed_ = true;
-        client->events_.push_back({Event::Overflowed, 0, {}, {}});
-        return;
-    }
-    const auto* bytes = static_cast<const uint8_t*>(message->payload);
-    client->events_.push_back({Event::Message, 0, message->topic, Bytes(bytes, bytes + message->payloadlen)});
-}
-
-void MqttClient::onDisconnect(mosquitto*, void* self, int rc)
-{
-    auto* client = static_cast<MqttClient*>(self);
-    if (!client)
-        return;
-    // The library has closed the socket: the notifiers must not watch its number any more.
-    client->disarm();
-    client->events_.push_back({Event::Disconnected, rc == 0 ? MOSQ_ERR_CONN_LOST : rc, {}, {}});
 }
 
 }  // namespace tromel

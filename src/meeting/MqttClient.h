@@ -1,33 +1,40 @@
 #pragma once
-// A client of an MQTT broker (MQTT 5, through libmosquitto), driven from Qt's
-// event loop: its socket through QSocketNotifier, its keep-alive through
-// mosquitto_loop_misc on a timer. Only the name's lookup and the TCP connect,
-// which block, run off the thread, where the program's end does not wait for
-// them. So one thread carries as many clients as it has sockets for, which is
-// how one process runs the many meetings of a load test; libmosquitto's own
-// thread would cost a thread each.
+// A client of an MQTT broker (MQTT 5, the packets of MqttPacket) on a socket
+// of Qt's, driven from the event loop: one thread carries as many clients as
+// it has sockets for, which is how one process runs the many meetings of a
+// load test. Only the name's look-up, which blocks, runs off the thread,
+// where the program's end does not wait for it. With TLS the server's
+// certificate is checked against the system's store and its name.
 //
-// What the library reports inside its calls is queued and handed on after
-// they return, so that a receiver may end the client from its handler. The
-// broker is told the largest packet this client takes (MQTT 5's Maximum
-// Packet Size), and what is larger still is dropped unread. Nothing else is
-// lost unnoticed: a message the broker refuses, or one that finds the queue
-// full (a receiver that has not returned), ends the connection.
+// What the broker sends is read a packet at a time, its size checked from its
+// fixed header before any more of it is read: the broker is told the largest
+// packet this client takes (MQTT 5's Maximum Packet Size), and one larger,
+// or one that does not read as the protocol says, ends the connection, so
+// that a broker cannot make the client hold more than that. Messages go both
+// ways at QoS 1; those the broker has not acknowledged yet are as many as it
+// allows, and the rest wait behind them in order.
+//
+// What is read is queued and handed on at the event loop's next pass, so
+// that a receiver may end the client from its handler, and the socket is
+// read while a receiver's handler runs a nested loop. Nothing is lost
+// unnoticed: a message the broker refuses, or one that finds the queue full
+// (a receiver that has not returned), ends the connection.
 
 #include <deque>
-#include <memory>
+#include <set>
 #include <string>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include "meeting/Handshake.h"
+#include "meeting/MqttPacket.h"
+#include "platform/NextPass.h"
 
-class QSocketNotifier;
-struct mosquitto;
-struct mosquitto_message;
-struct mqtt5__property;
+class QHostAddress;
+class QSslSocket;
 
 namespace tromel {
 
@@ -49,15 +56,15 @@ class MqttClient : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxPayload = 4096;
-    // Messages the library has handed over and the receiver has not taken yet, at most.
+    // The largest packet taken from the broker, as it is told.
+    static constexpr std::size_t kMaxPacket = kMaxPayload + 512;
+    // Messages read and not taken by the receiver yet, at most.
     static constexpr std::size_t kMaxQueued = 1024;
 
     explicit MqttClient(QObject* parent = nullptr);
     ~MqttClient() override;
 
     // Starts connecting: connected() once the broker has accepted us, or lost().
-    // With TLS the server's certificate is checked against the system's store
-    // and its name.
     void open(const MeetingServer& server, int keepAliveSeconds);
     // subscribed() once the broker has confirmed it.
     void subscribe(const std::string& topic);
@@ -68,6 +75,8 @@ public:
     void closeGently();
 
     bool isConnected() const { return connected_; }
+    // The name this client gives the broker, drawn afresh for each client.
+    const std::string& clientId() const { return clientId_; }
 
 signals:
     void connected();
@@ -77,38 +86,58 @@ signals:
     void lost(const QString& description);
 
 private:
-    struct Handle;
     struct Event {
-        enum Kind { Connected, Refused, Subscribed, Message, PublishRefused, Overflowed, Disconnected } kind;
-        int code = 0;
+        enum Kind { Connected, Subscribed, Message, Failed } kind;
+        std::string topic;
+        Bytes payload;
+        QString description;
+    };
+    struct Waiting {
         std::string topic;
         Bytes payload;
     };
 
-    void opened(int rc);
-    void arm();
-    void disarm();
-    void afterLoop(int rc);
-    void updateWriting();
+    void looked(const QList<QHostAddress>& addresses);
+    void connectNext();
+    void greet();
+    void readMore();
+    void take(mqtt::Packet&& packet);
+    void taken(const mqtt::ConnAck& ack);
+    void taken(const mqtt::SubAck& ack);
+    void taken(const mqtt::Publish& publish);
+    void taken(const mqtt::PubAck& ack);
+    void taken(const mqtt::PingResp&) {}
+    void taken(const mqtt::Disconnect&);
+    void write(const mqtt::Bytes& packet);
+    void sendWaiting();
+    uint16_t nextPacketId();
+    void socketFailed();
+    // The connection ends after what was read before.
+    void breakOff(const QString& description);
     void dispatch();
     void fail(const QString& description);
-    QString describe(int rc) const;
+    QString droppedDescription() const;
 
-    static void onConnect(mosquitto*, void* self, int rc, int flags, const mqtt5__property*);
-    static void onSubscribe(mosquitto*, void* self, int mid, int count, const int* granted);
-    static void onPublish(mosquitto*, void* self, int mid, int reasonCode, const mqtt5__property*);
-    static void onMessage(mosquitto*, void* self, const mosquitto_message* message);
-    static void onDisconnect(mosquitto*, void* self, int rc);
-
-    std::shared_ptr<Handle> handle_;
-    OffThread<int>* connect_;
+    OffThread<QList<QHostAddress>>* lookup_;
+    QSslSocket* socket_ = nullptr;
+    QList<QHostAddress> addresses_;  // those not tried yet
     MeetingServer server_;
-    QSocketNotifier* reader_ = nullptr;
-    QSocketNotifier* writer_ = nullptr;
-    QTimer misc_;
+    int keepAliveSeconds_ = 0;
+    std::string clientId_;
+    mqtt::PacketReader reader_{kMaxPacket};
+    QTimer ping_;   // nothing sent for the keep-alive: a ping
+    QTimer heard_;  // nothing heard for one and a half of it: the broker is gone
+    std::deque<Waiting> waiting_;
+    std::set<uint16_t> unacknowledged_;
+    std::size_t receiveMaximum_ = 0;
+    uint16_t lastPacketId_ = 0;
+    uint16_t subscription_ = 0;  // the packet of the subscription not confirmed yet
     std::deque<Event> events_;
+    NextPass dispatchLater_;
+    bool tcpUp_ = false;
+    bool accepted_ = false;  // the broker's CONNACK has come
+    bool broken_ = false;    // what comes after is not read: the end is queued
     bool dispatching_ = false;
-    bool overflowed_ = false;  // what comes after is not queued: the end is
     bool connected_ = false;
     bool reading_ = true;
     bool ended_ = false;

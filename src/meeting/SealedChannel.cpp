@@ -1,13 +1,17 @@
 #include "meeting/SealedChannel.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include <sodium.h>
 
 namespace tromel {
 
 namespace {
-static_assert(SealedChannel::kOverheadBytes == SealedChannel::kHeaderBytes + 1 + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+constexpr std::size_t kPlainBytes = 2 + SealedChannel::kContentBytes;  // the kind, the length, the content padded
+static_assert(SealedChannel::kFrameBytes
+              == SealedChannel::kHeaderBytes + kPlainBytes + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+static_assert(SealedChannel::kContentBytes < 256, "the length takes a byte");
 static_assert(sizeof(SessionKeys::transmit) == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 
 void putCounter(uint8_t* out, uint64_t counter)
@@ -38,12 +42,13 @@ SealedChannel::~SealedChannel() { sodium_memzero(&keys_, sizeof keys_); }
 
 Bytes SealedChannel::seal(Kind kind, const uint8_t* content, std::size_t length)
 {
-    Bytes plain;
-    plain.reserve(1 + length);
-    plain.push_back(static_cast<uint8_t>(kind));
-    plain.insert(plain.end(), content, content + length);
+    assert(length <= kContentBytes);
+    Bytes plain(kPlainBytes, 0);
+    plain[0] = static_cast<uint8_t>(kind);
+    plain[1] = static_cast<uint8_t>(length);
+    std::copy(content, content + length, plain.begin() + 2);
 
-    Bytes frame(kHeaderBytes + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+    Bytes frame(kFrameBytes);
     frame[0] = 'S';
     putCounter(frame.data() + 1, sent_++);
     unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
@@ -62,7 +67,7 @@ std::optional<SealedChannel::Opened> SealedChannel::open(const Bytes& frame)
     }
     unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
     nonceOf(nonce, frame.data() + 1);
-    Bytes plain(frame.size() - kHeaderBytes - crypto_aead_xchacha20poly1305_ietf_ABYTES);
+    Bytes plain(kPlainBytes);
     unsigned long long plainLength = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainLength, nullptr, frame.data() + kHeaderBytes,
                                                    frame.size() - kHeaderBytes, frame.data(), kHeaderBytes, nonce,
@@ -78,10 +83,13 @@ std::optional<SealedChannel::Opened> SealedChannel::open(const Bytes& frame)
     }
     ++expected_;
     const Kind kind = static_cast<Kind>(plain[0]);
-    // A kind this version does not know came from the other side in its place: passed over.
+    const std::size_t length = plain[1];
+    // A kind this version does not know, or content it cannot read, came from the other side in its place: passed over.
     if (kind != Kind::Data && kind != Kind::KeepAlive && kind != Kind::Bye)
         return std::nullopt;
-    return Opened{kind, Bytes(plain.begin() + 1, plain.end())};
+    if (length > kContentBytes || std::any_of(plain.begin() + 2 + length, plain.end(), [](uint8_t b) { return b != 0; }))
+        return std::nullopt;
+    return Opened{kind, Bytes(plain.begin() + 2, plain.begin() + 2 + length)};
 }
 
 }  // namespace tromel

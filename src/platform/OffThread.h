@@ -1,12 +1,12 @@
 #pragma once
 // Work run off the window's thread: the computer's thought, the hint, the
-// review, the meeting's stretch and connect. Each piece runs on a thread of
-// its own that nobody waits for, neither the window nor the program's end,
-// which a long search or a name's look-up would otherwise hold up. The work
-// reads only what it was handed and a flag that asks it to stop, and may say
-// how far it is; its result and its reports come back on this object's
-// thread, and only while this object stands and still wants them. One piece
-// at a time: a start drops the piece before.
+// review, the meeting's stretch and the broker's name looked up. Each piece
+// runs on a thread of its own that nobody waits for, neither the window nor
+// the program's end, which a long search or a name's look-up would otherwise
+// hold up. The work reads only what it was handed and a flag that asks it to
+// stop, and may say how far it is; its result and its reports come back on
+// this object's thread, and only while this object stands and still wants
+// them. One piece at a time: a start drops the piece before.
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // What the App asks for the link settings windows. They and the libraries
-// their links need (Qt Network and Serial Port, mosquitto, libsodium) come in
+// their links need (Qt Network and Serial Port, libsodium) come in
 // a module of their own, loaded when the menu first opens one, so that the
 // program starts without them; the tests have them built in.
 

@@ -17,6 +17,10 @@ RemoteOpponent::RemoteOpponent(Module1& state, MessageBox& messages, Link* link)
     link_->setParent(this);
     connect(link_, &Link::received, this, &RemoteOpponent::receive);
     connect(link_, &Link::ended, this, &RemoteOpponent::endOfLink);
+    connect(link_, &Link::peerQuiet, this, [this](bool quiet) {
+        if (seat_)
+            seat_->showNote(quiet ? tr("Соперник не отвечает…") : QString());
+    });
 }
 
 void RemoteOpponent::attach(Seat& seat)

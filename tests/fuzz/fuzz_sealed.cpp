@@ -1,11 +1,12 @@
 // libFuzzer target of what a meeting's broker may bring: frames built from a
-// meeting's genuine ones (sealed messages of any kind and length, the guest's
-// hello, the host's answer, a stranger's hello) and from the fuzzer's own
-// bytes, each as it was sent, again, early, with bytes flipped, cut short or
-// lengthened. The channel hands on exactly the sender's next message, with its
-// kind and content, and drops and counts everything else; the host answers
-// only its guest's hello, always alike, and the guest takes only that answer,
-// after which the two sides' keys agree.
+// meeting's genuine ones (sealed messages of any kind and of every length a
+// frame holds, the guest's hello, the host's answer, a stranger's hello) and
+// from the fuzzer's own bytes, each as it was sent, again, early, with bytes
+// flipped, cut short or lengthened. Every sealed frame has one length; the
+// channel hands on exactly the sender's next message, with its kind and
+// content, and drops and counts everything else; the host answers only its
+// guest's hello, always alike, and the guest takes only that answer, after
+// which the two sides' keys agree.
 
 #include <algorithm>
 #include <cstddef>
@@ -117,12 +118,13 @@ public:
         const uint8_t k = script.byte();
         // Now and then a kind of a later version, which the host passes over.
         const SealedChannel::Kind kind = k < 0xf0 ? kKinds[k % 3] : static_cast<SealedChannel::Kind>(k);
-        const std::size_t length = script.number() % 5000;
+        const std::size_t length = script.number() % (SealedChannel::kContentBytes + 1);
         Bytes content = script.take(length);
         // What the input does not spell is filled in, so that long messages need no long input.
         for (std::size_t i = content.size(); i < length; ++i)
             content.push_back(static_cast<uint8_t>(i * 31 + length));
         Bytes frame = sender_.seal(kind, content.data(), content.size());
+        check(frame.size() == SealedChannel::kFrameBytes);
         sent_.push_back({kind, std::move(content), std::move(frame)});
     }
 

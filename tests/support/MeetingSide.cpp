@@ -24,6 +24,7 @@ MeetingTimes shortTimes()
     t.waitMs = 3000;
     t.callMs = 3000;
     t.silenceMs = 15000;
+    t.heartbeatMs = 2500;
     t.helloMs = 300;
     return t;
 }
