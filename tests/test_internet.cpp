@@ -39,6 +39,7 @@
 #include "remote/RemoteOpponent.h"
 #include "results/Score.h"
 #include "support/Broker.h"
+#include "support/FreePort.h"
 #include "support/LinkWindows.h"
 #include "support/MeetingSide.h"
 #include "support/TestApp.h"
@@ -63,20 +64,6 @@ MeetingTimes shortSilence()
     t.quietMs = 1500;
     t.silenceMs = 4000;
     return t;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-MeetingServer serverOf(const QString& text, bool tls)
-{
-    MeetingServer out;
-    MeetingServer::parse(text, tls, out);
-    return out;
 }
 
 // A program waiting under a code and another that came with it.

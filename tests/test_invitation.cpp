@@ -25,6 +25,7 @@
 #include "meeting/MeetingCode.h"
 #include "meeting/MeetingWay.h"
 #include "support/Broker.h"
+#include "support/FreePort.h"
 #include "support/LinkWindows.h"
 #include "support/MeetingSide.h"
 #include "tcp/TCP.h"
@@ -34,20 +35,6 @@ using namespace tromel::test;
 
 namespace {
 constexpr int kWait = kMeetingWait;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-MeetingServer serverOf(const QString& text, bool tls)
-{
-    MeetingServer out;
-    MeetingServer::parse(text, tls, out);
-    return out;
-}
 
 MeetingTimes patientWait()
 {

@@ -24,6 +24,7 @@
 #include "modem/Modem.h"
 #include "remote/LinkWindow.h"
 #include "results/Score.h"
+#include "support/FreePort.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
 #include "tcp/TCP.h"
@@ -60,12 +61,6 @@ void type(QWidget* window, const char* text)
         QTest::keyClick(window->windowHandle(), *c);
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 }  // namespace
 
 class TestKeyboard : public QObject {

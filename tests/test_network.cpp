@@ -28,6 +28,7 @@
 #include "board/Module1.h"
 #include "remote/RemoteOpponent.h"
 #include "results/Score.h"
+#include "support/FreePort.h"
 #include "support/LinkWindows.h"
 #include "support/TestApp.h"
 #include "tcp/DsSocket.h"
@@ -45,13 +46,6 @@ const QString kToMenu = QStringLiteral("Выход в меню");
 constexpr int kWait = 10000;
 
 // A port nobody listens on, so that parallel runs never meet.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 bool portIsFree(quint16 port)
 {
     QTcpServer probe;

@@ -29,6 +29,13 @@ MeetingTimes shortTimes()
     return t;
 }
 
+MeetingServer serverOf(const QString& text, bool tls)
+{
+    MeetingServer out;
+    MeetingServer::parse(text, tls, out);
+    return out;
+}
+
 MeetingSide::MeetingSide(const QString& server, bool tls, const QString& settingsFile, const MeetingTimes& times)
     : t(settingsFile)
 {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "meeting/MqttClient.h"
 #include "meeting/MeetingTimes.h"
 #include "support/TestApp.h"
 
@@ -24,6 +25,9 @@ inline constexpr int kMeetingWait = 10000;
 // Short enough that no test waits long for a lone guest or a wait running out; the
 // silence long enough that a machine busy with other work does not end a game by it.
 MeetingTimes shortTimes();
+
+// A server as the window's field and its "TLS" box give it.
+MeetingServer serverOf(const QString& text, bool tls);
 
 struct MeetingSide {
     // With a server, "Через Интернет" checked and the server written in (TLS as given).
