@@ -24,16 +24,11 @@ command -v xdotool >/dev/null || skip "no xdotool"
 work=$(mktemp -d)
 xvfb=
 trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+. "${0%/*}/xvfb.sh"
+start_xvfb
 mkdir -m 700 "$work/runtime"
 # Russian, as the tests' texts are; Qt's bridge on whether or not a reader listens.
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=
 # The accessibility bus is started first: Qt's bridge waits for it to appear, it does not start it.
 dbus-run-session -- bash -c '
