@@ -180,7 +180,11 @@ void TestBoardKeys::wholeRoundAgainstTheComputerByKeys()
         walkTo(f.board, *free);
         drawKey(f.board, n);
         QVERIFY(f.game().isDrawn(*free));
-        QCOMPARE(f.game().round().moves.back().side, uint8_t(1));
+        // The computer may answer within the key's own delivery: the edge is the player's.
+        const std::vector<Move>& moves = f.game().round().moves;
+        const auto drawn = std::find_if(moves.rbegin(), moves.rend(), [&](const Move& m) { return m.edge == *free; });
+        QVERIFY(drawn != moves.rend());
+        QCOMPARE(drawn->side, uint8_t(1));
     }
     QTRY_VERIFY(f.t.app->score());
     QCOMPARE(f.t.messages->count(QStringLiteral("Раунд закончен!")), 1);

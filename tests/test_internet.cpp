@@ -279,12 +279,12 @@ void TestInternet::everyFrameOneLengthOnTheWire()
     for (const QByteArray& message : {QByteArray("$V0101"), QByteArray("$P"), QByteArray("$H0203"), text})
         m.g->send(message);
     QTRY_COMPARE_WITH_TIMEOUT(atHost, "$V0101$P$H0203" + text, kWait);
-    QTest::qWait(3 * times.heartbeatMs);
-    m.g->close();
     // Three moves, a text of four frames, heartbeats from both sides, the farewell.
     const auto sealed = [&] {
         return std::count_if(frames.begin(), frames.end(), [](const Bytes& f) { return f[0] == 'S'; });
     };
+    QTRY_VERIFY_WITH_TIMEOUT(sealed() >= 3 + 4 + 2 * 3, kWait);
+    m.g->close();
     QTRY_VERIFY_WITH_TIMEOUT(sealed() >= 3 + 4 + 2 * 3 + 1, kWait);
     std::set<std::size_t> handshakes, rest;
     for (const Bytes& frame : frames)

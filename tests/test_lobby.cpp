@@ -190,7 +190,10 @@ void TestLobby::floodOfOffers()
     QVERIFY(player.lobby() && !player.board());
     QCOMPARE(mostOffers, Lobby::kMostOffers);
     QVERIFY(mostTried <= Lobby::kMostTried);
+#ifndef TROMEL_SANITIZED
+    // AddressSanitizer's redzones and held-back frees count in the resident size.
     QVERIFY2(mostResident - before < 8 << 20, qPrintable(QString::number(mostResident - before)));
+#endif
 
     click(player.tcp(), qPrintable(leave));
     if (leave == QLatin1String("Command4")) {
