@@ -169,6 +169,8 @@ void TestInvitation::refused_data()
     QTest::newRow("no port") << "tromel://meet/4829-1533-7104?server=games.example.org" << server;
     QTest::newRow("a space in the host") << "tromel://meet/4829-1533-7104?server=games%20example:1883" << server;
     QTest::newRow("port past 65535") << "tromel://meet/4829-1533-7104?server=h:65536" << server;
+    QTest::newRow("an address longer than IPv6's")
+        << "tromel://meet/4829-1533-7104?server=%5B" + QString(46, QLatin1Char('8')) + "%5D:1883" << server;
     QTest::newRow("unknown parameter") << "tromel://meet/4829-1533-7104?server=h:1&colour=red" << damaged;
     QTest::newRow("server twice") << "tromel://meet/4829-1533-7104?server=h:1&server=g:2" << damaged;
     QTest::newRow("TLS off on the public servers") << "tromel://meet/4829-1533-7104?tls=0" << damaged;

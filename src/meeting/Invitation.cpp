@@ -33,8 +33,9 @@ bool isServer(std::string_view server)
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
     if (error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535)
         return false;
+    // An IPv6 address is at most 45 characters, so that the link written again stays within kMaxLength.
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-        return std::all_of(host.begin() + 1, host.end() - 1, isAddressChar);
+        return host.size() <= 2 + 45 && std::all_of(host.begin() + 1, host.end() - 1, isAddressChar);
     return !host.empty() && host.size() <= 253 && host.front() != '-' && std::all_of(host.begin(), host.end(), isNameChar);
 }
 
