@@ -292,6 +292,7 @@ void BoardWindow::showTurn()
 
 void BoardWindow::showPosition()
 {
+    opponent_->positionReplaced();
     view_->allChanged();
     showCounts();
     Form_Activate();
