@@ -119,6 +119,8 @@ struct Fixture {
         computer = qobject_cast<ComputerOpponent*>(board->opponent());
         QTRY_VERIFY(!computer->timer()->isActive());  // the first tick has passed
         t.app->random().seed(7);
+        // Every turn thought out on the worker when it is due, none known ahead.
+        computer->setThinksAhead(false);
         action(board, level)->trigger();
         action(board, "pacedTurn")->setChecked(paced);
     }

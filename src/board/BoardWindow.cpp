@@ -336,6 +336,7 @@ void BoardWindow::showNote(const QString& note)
 
 void BoardWindow::showPosition()
 {
+    opponent_->positionReplaced();
     view_->allChanged();
     showCounts();
     Form_Activate();

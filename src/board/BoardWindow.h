@@ -101,7 +101,8 @@ public:
     QMenu* viewMenu() override;
     // For the game's record on the boards played at one machine: "Игра",
     // whose items for it go before its separator, and the whole position
-    // shown again from the game after a move taken back or a game opened.
+    // shown again from the game after a move taken back or a game opened,
+    // once the opponent has heard of it.
     QMenu* gameMenu() const { return game; }
     QAction* gameMenuSeparator() const { return sep; }
     void showPosition();

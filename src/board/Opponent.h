@@ -34,6 +34,9 @@ public:
     virtual void nextRound() {}
     // The board has been reset: whatever the opponent had under way in the round is void.
     virtual void boardReset() {}
+    // The game's record has put another position on the board: a move taken
+    // back or replayed, a game opened.
+    virtual void positionReplaced() {}
     // Whether the board may close without the closing question.
     virtual bool leavesWithoutQuestion() const { return false; }
     // The board is closing.

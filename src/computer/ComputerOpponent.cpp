@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
 
 #include "board/Module1.h"
 #include "board/Seat.h"
 #include "computer/PacedTurn.h"
+#include "computer/ThinkingAhead.h"
 #include "computer/TurnThought.h"
 #include "platform/Random.h"
 #include "platform/Retranslated.h"
@@ -29,7 +31,11 @@ QString nameOf(Level level)
 }  // namespace
 
 ComputerOpponent::ComputerOpponent(Module1& state, Random& random)
-    : s(state), random_(random), thought_(new TurnThought(this)), paced_(new PacedTurn(this))
+    : s(state),
+      random_(random),
+      thought_(new TurnThought(this)),
+      ahead_(new ThinkingAhead(this)),
+      paced_(new PacedTurn(this))
 {
     Mozgi = new QTimer(this);
     Mozgi->setObjectName(QStringLiteral("Mozgi"));
@@ -42,6 +48,7 @@ void ComputerOpponent::attach(Seat& seat)
     Opponent::attach(seat);
     addLevelMenu();
     addPacingItem();
+    seat_->widget()->installEventFilter(this);
     // On from the window's creation: its first tick finds no turn to play.
     Mozgi->start();
 }
@@ -95,6 +102,43 @@ void ComputerOpponent::chooseLevel(Level level)
 {
     level_ = level;
     seat_->settings().setText(kLevelKey, nameOf(level));
+    restartThinkingAhead();
+}
+
+void ComputerOpponent::setLimits(const TurnLimits& limits)
+{
+    limits_ = limits;
+    // An answer thought out within other limits may not be the one these give.
+    restartThinkingAhead();
+}
+
+void ComputerOpponent::setThinksAhead(bool on)
+{
+    thinksAhead_ = on;
+    restartThinkingAhead();
+}
+
+void ComputerOpponent::stopThinkingAhead() { ahead_->stop(); }
+
+void ComputerOpponent::restartThinkingAhead()
+{
+    ahead_->forget();
+    thinkAheadIfDue();
+}
+
+void ComputerOpponent::thinkAheadIfDue()
+{
+    if (thinksAhead_ && level_ == Level::Strong && !turnPending() && s.game.CurPlayer() == 1 &&
+        !s.game.roundOver())
+        ahead_->start(s.game.VLine(), s.game.HLine(), random_, limits_);
+}
+
+bool ComputerOpponent::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool minimised = event->type() == QEvent::WindowStateChange && seat_->widget()->isMinimized();
+    if (minimised || event->type() == QEvent::Hide)
+        ahead_->stop();
+    return Opponent::eventFilter(watched, event);
 }
 
 void ComputerOpponent::load()
@@ -104,6 +148,8 @@ void ComputerOpponent::load()
 }
 
 bool ComputerOpponent::takesClick() const { return !turnPending() && s.game.CurPlayer() == 1; }
+
+void ComputerOpponent::edgeDrawn(const Edge&) { ahead_->stop(); }
 
 void ComputerOpponent::clicked()
 {
@@ -133,13 +179,27 @@ void ComputerOpponent::Mozgi_Timer()
         playTurn(computerTurn(level_, s.game.VLine(), s.game.HLine(), draw));
         return;
     }
+    // The worker thinking ahead ends first: one core for the thinking. The
+    // timer ticks on until it has.
+    if (ahead_->running())
+        return;
+    if (level_ == Level::Strong) {
+        if (const std::optional<TurnsAhead::Turn> known = ahead_->find(s.game.VLine(), s.game.HLine(), random_)) {
+            decided(known->edges, known->random);
+            return;
+        }
+    }
     Mozgi->stop();
     phase_ = Phase::Thinking;
-    thought_->start(level_, s.game.VLine(), s.game.HLine(), random_, limits_, [this](const TurnThought::Decision& decision) {
-        static_cast<SeededUniform&>(random_) = decision.random;
-        phase_ = Phase::Drawing;
-        playTurn(decision.edges);
-    });
+    thought_->start(level_, s.game.VLine(), s.game.HLine(), random_, limits_,
+                    [this](const TurnThought::Decision& decision) { decided(decision.edges, decision.random); });
+}
+
+void ComputerOpponent::decided(const std::vector<Edge>& edges, const SeededUniform& random)
+{
+    static_cast<SeededUniform&>(random_) = random;
+    phase_ = Phase::Drawing;
+    playTurn(edges);
 }
 
 void ComputerOpponent::playTurn(const std::vector<Edge>& edges)
@@ -183,6 +243,7 @@ void ComputerOpponent::endTurn()
     phase_ = Phase::Idle;
     s.game.giveTurn(1);
     seat_->showTurn();
+    thinkAheadIfDue();
 }
 
 void ComputerOpponent::dropTurn()
@@ -196,13 +257,20 @@ void ComputerOpponent::dropTurn()
 
 void ComputerOpponent::boardReset()
 {
-    if (!turnPending())
-        return;
-    dropTurn();
-    // The reset has given the turn back.
-    seat_->showTurn();
+    if (turnPending()) {
+        dropTurn();
+        // The reset has given the turn back.
+        seat_->showTurn();
+    }
+    restartThinkingAhead();
 }
 
-void ComputerOpponent::closing() { dropTurn(); }
+void ComputerOpponent::positionReplaced() { restartThinkingAhead(); }
+
+void ComputerOpponent::closing()
+{
+    dropTurn();
+    ahead_->forget();
+}
 
 }  // namespace tromel

@@ -7,6 +7,9 @@
 // the turn is drawn while a box is open over the board: a decision that
 // comes meanwhile, and a paced turn's next edge, wait for the last box to close.
 // Where the turn stands is one phase; CompTurn is set as it becomes due.
+// At the strong level the computer thinks ahead through the player's turn
+// (ThinkingAhead): an answer found there is played as a decision of the
+// worker would be.
 
 #include <functional>
 #include <vector>
@@ -20,6 +23,7 @@ namespace tromel {
 
 class PacedTurn;
 class Random;
+class ThinkingAhead;
 class TurnThought;
 struct Module1;
 
@@ -34,7 +38,9 @@ public:
     // From the hand-over until the turn is given back.
     bool turnPending() const override { return phase_ != Phase::Idle; }
     void clicked() override;
+    void edgeDrawn(const Edge&) override;
     void boardReset() override;
+    void positionReplaced() override;
     void closing() override;
 
     void Mozgi_Timer();
@@ -43,8 +49,17 @@ public:
     // A game opened at a level goes on at it, as if chosen in "Уровень".
     void useLevel(Level level);
     TurnThought& thought() const { return *thought_; }
+    ThinkingAhead& ahead() const { return *ahead_; }
     // The game's deadline unless told otherwise; a count of nodes where a turn must repeat.
-    void setLimits(const TurnLimits& limits) { limits_ = limits; }
+    void setLimits(const TurnLimits& limits);
+    // On unless a test compares a game without it.
+    void setThinksAhead(bool on);
+    // A hint is asked for: its own thought has the core.
+    void stopThinkingAhead();
+
+protected:
+    // Minimised or hidden, the board is left alone: the thinking ahead stops.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Idle: the human's turn. Due: handed over, for the timer's next tick.
@@ -68,16 +83,23 @@ private:
     // Step 5 on: the round's end, the timer off, the turn back to the human.
     void endTurn();
     void dropTurn();
+    // The decision of the worker, or the answer thought out ahead: played alike.
+    void decided(const std::vector<Edge>& edges, const SeededUniform& random);
+    // From the player's turn at the strong level on, in a position the round goes on from.
+    void thinkAheadIfDue();
+    void restartThinkingAhead();
 
     Module1& s;
     Random& random_;
     QTimer* Mozgi;
     TurnThought* thought_;
+    ThinkingAhead* ahead_;
     PacedTurn* paced_;
     Phase phase_ = Phase::Idle;
     // Turns dropped so far: a step held for a turn since dropped finds the count moved on.
     unsigned drops_ = 0;
     bool pacing_ = true;
+    bool thinksAhead_ = true;
     TurnLimits limits_ = TurnLimits::game();
     Level level_ = Level::Original;
 };

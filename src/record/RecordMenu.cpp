@@ -146,6 +146,8 @@ void RecordMenu::hint_Click()
 {
     if (!board_.isEnabled() || !canHint())
         return;
+    if (ComputerOpponent* c = computer())
+        c->stopThinkingAhead();
     hint_ = Hint{s.game.VLine(), s.game.HLine(), s.game.CurPlayer(), std::nullopt};
     hintThought_->start(Level::Strong, hint_->v, hint_->h, hintRandom_, hintLimits_,
                         [this](const TurnThought::Decision& decision) {
