@@ -42,7 +42,7 @@ struct MeetingSide {
     QString line() const;
     bool lineShown() const;
 
-    // "Ждать сервер"; the code once the line shows it.
+    // "Получить код"; the code once the line shows it.
     QString waitForCode();
     // The code typed into the field and Enter.
     void come(const QString& code);

@@ -1,6 +1,8 @@
 // Opens a board, plays a few moves and saves a picture of the screen: the
 // README's screenshots, taken under Xvfb.
-// Usage: screenshot two|computer|contrast|review|keys FILE [DEVICE_PIXEL_RATIO [SCALE]]; scripts/screenshot runs it.
+// Usage: screenshot two|computer|contrast|review|keys|levels FILE [DEVICE_PIXEL_RATIO [SCALE]]
+//        screenshot code|meeting FILE SERVER
+// scripts/screenshot runs it.
 //   SCALE     the board's scale in percent, chosen in "Вид", "Масштаб"; unless
 //             given, the first start's
 //   two       the two-player board in the middle of a round, as it looks without the aids
@@ -12,18 +14,24 @@
 //             with a reason shown, else its first mistake
 //   keys      the two-player board with the keyboard's cursor brought there by Tab
 //             and the arrows, beside the other player's last turn
+//   levels    the computer's board after the same opening, its menu "Игра" open
+//             at "Уровень"
+//   code      two programs meet through the internet on SERVER (host:port, plain
+//             MQTT): the waiting side's network window with its code
+//   meeting   the same meeting, the board of the side that typed the code a few
+//             moves in, at its turn
 
 #include <algorithm>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
-#include <QTemporaryDir>
+#include <QPushButton>
+#include <QStringList>
 
 #include "app/App.h"
 #include "board/BoardView.h"
@@ -31,48 +39,17 @@
 #include "board/Geometry.h"
 #include "board/Opponent.h"
 #include "computer/Level.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/Settings.h"
-#include "platform/Twips.h"
 #include "platform/Uniform.h"
 #include "results/Score.h"
 #include "review/ReviewWindow.h"
+#include "screenshot/Meeting.h"
+#include "screenshot/Steps.h"
 
 namespace {
-class Silent : public tromel::MessageBox {
-protected:
-    tromel::MsgAnswer ask(QWidget*, const QString&, const QString&, tromel::MsgIcon, tromel::MsgButtons) override
-    {
-        return tromel::MsgAnswer::Ok;
-    }
-};
 
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-QPointF middle(const tromel::Edge& e)
-{
-    const tromel::Segment s = tromel::segment(e);
-    return {(s.x1 + s.x2) / 2.0, (s.y1 + s.y2) / 2.0};
-}
-
-// A click, and the computer's turn it starts played to its last edge.
-void click(tromel::BoardWindow* board, const tromel::Edge& e)
-{
-    const QPointF at = middle(e);
-    board->Form_MouseDown(Qt::LeftButton, {}, at.x(), at.y());
-    settle(50);
-    QElapsedTimer t;
-    t.start();
-    while (board->opponent()->turnPending() && t.elapsed() < 10000)
-        settle(20);
-}
+using screenshot::click;
+using screenshot::settle;
+using screenshot::settleUntil;
 
 // A few claimed boxes of each side, at the same board.
 void twoPlayers(tromel::BoardWindow* board)
@@ -110,7 +87,7 @@ void keys(tromel::BoardWindow* board)
 }
 
 // The player hands over box (6, 6) late in an opening: the computer takes it and draws on.
-void computer(tromel::BoardWindow* board)
+void computerOpening(tromel::BoardWindow* board)
 {
     using tromel::EdgeKind;
     const tromel::Edge moves[] = {{EdgeKind::Vertical, 2, 3}, {EdgeKind::Horizontal, 3, 8}, {EdgeKind::Vertical, 9, 2},
@@ -118,21 +95,33 @@ void computer(tromel::BoardWindow* board)
                                   {EdgeKind::Vertical, 6, 6}};
     for (const tromel::Edge& e : moves)
         click(board, e);
-    const QPointF twips = middle({EdgeKind::Horizontal, 9, 4});
+}
+
+// The opening, and the pointer over a free edge.
+void computer(tromel::BoardWindow* board)
+{
+    computerOpening(board);
+    const QPointF twips = screenshot::middle({tromel::EdgeKind::Horizontal, 9, 4});
     const QPointF at = board->view()->toPixels(twips.x(), twips.y());
     QMouseEvent pointer(QEvent::MouseMove, at, board->view()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(board->view(), &pointer);
 }
-// Settles until the condition holds, for at most a minute.
-template <typename Condition>
-bool settleUntil(Condition holds)
+
+// The opening, and "Игра" open at "Уровень": the board and both popups.
+std::vector<QWidget*> levels(tromel::BoardWindow* board)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!holds() && t.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return holds();
+    computerOpening(board);
+    auto* game = screenshot::named<QMenu>(board, "game");
+    auto* level = screenshot::named<QMenu>(board, "level");
+    board->activateWindow();
+    board->menuBar()->setActiveAction(game->menuAction());
+    if (!settleUntil([game] { return game->isVisible(); }))
+        return {};
+    game->setActiveAction(level->menuAction());
+    if (!settleUntil([level] { return level->isVisible(); }))
+        return {};
+    return {board, game, level};
 }
 
 // The computer's board in the contrast colours, as above, and the hint's dashes on the player's next edge.
@@ -185,46 +174,52 @@ QWidget* review(tromel::App& app)
     window->move(0, 0);
     return window;
 }
+
+// The board's scene of a mode, on the program's board: the windows it shows, none where it failed.
+std::vector<QWidget*> boardScene(const QString& mode, tromel::App& app)
+{
+    tromel::BoardWindow* board = app.board();
+    if (mode == QLatin1String("review")) {
+        QWidget* window = review(app);
+        return window ? std::vector<QWidget*>{window} : std::vector<QWidget*>{};
+    }
+    if (mode == QLatin1String("contrast"))
+        return contrasting(board) ? std::vector<QWidget*>{board} : std::vector<QWidget*>{};
+    if (mode == QLatin1String("levels"))
+        return levels(board);
+    if (mode == QLatin1String("computer"))
+        computer(board);
+    else if (mode == QLatin1String("keys"))
+        keys(board);
+    else
+        twoPlayers(board);
+    return {board};
+}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3 || (qstrcmp(argv[1], "two") != 0 && qstrcmp(argv[1], "computer") != 0 &&
-                     qstrcmp(argv[1], "contrast") != 0 && qstrcmp(argv[1], "review") != 0 &&
-                     qstrcmp(argv[1], "keys") != 0))
+    const QString mode = argc > 2 ? QString::fromLatin1(argv[1]) : QString();
+    const bool meeting = mode == QLatin1String("code") || mode == QLatin1String("meeting");
+    const QStringList boards = {QStringLiteral("two"),    QStringLiteral("computer"), QStringLiteral("contrast"),
+                                QStringLiteral("review"), QStringLiteral("keys"),     QStringLiteral("levels")};
+    if (meeting ? argc != 4 : !boards.contains(mode))
         return 2;
-    const bool reviewed = qstrcmp(argv[1], "review") == 0;
-    const bool contrast = qstrcmp(argv[1], "contrast") == 0;
-    const bool againstComputer = reviewed || contrast || qstrcmp(argv[1], "computer") == 0;
-    if (argc > 3)
+    if (!meeting && argc > 3)
         qputenv("QT_SCALE_FACTOR", argv[3]);
     QApplication application(argc, argv);
-    // The pictures show the defaults, whatever this machine's player has chosen.
-    QTemporaryDir settingsDir;
-    tromel::App app(std::make_unique<Silent>(), std::make_unique<tromel::Help>(), [] {},
-                    std::make_unique<tromel::Settings>(settingsDir.filePath(QStringLiteral("tromel.conf"))));
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    if (meeting)
+        return screenshot::shootMeeting(QString::fromLocal8Bit(argv[3]), mode == QLatin1String("meeting"), file) ? 0
+                                                                                                                 : 1;
+    screenshot::FreshApp fresh;
+    tromel::App& app = *fresh.app;
+    const bool twoAtOneBoard = mode == QLatin1String("two") || mode == QLatin1String("keys");
     app.showMenu();
-    app.openMode(againstComputer ? tromel::Mode::Computer : tromel::Mode::TwoPlayers);
+    app.openMode(twoAtOneBoard ? tromel::Mode::TwoPlayers : tromel::Mode::Computer);
     app.closeMenu();
-    tromel::BoardWindow* board = app.board();
     if (argc > 4)
-        board->findChild<QAction*>(QStringLiteral("scale%1").arg(QString::fromLocal8Bit(argv[4])))->trigger();
+        app.board()->findChild<QAction*>(QStringLiteral("scale%1").arg(QString::fromLocal8Bit(argv[4])))->trigger();
     settle(100);
-    QWidget* shown = board;
-    if (reviewed)
-        shown = review(app);
-    else if (contrast)
-        shown = contrasting(board) ? board : nullptr;
-    else if (againstComputer)
-        computer(board);
-    else if (qstrcmp(argv[1], "keys") == 0)
-        keys(board);
-    else
-        twoPlayers(board);
-    if (!shown)
-        return 1;
-    settle(500);
-    const QRect area = shown->frameGeometry();
-    QPixmap shot = shown->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return screenshot::save(boardScene(mode, app), file) ? 0 : 1;
 }
