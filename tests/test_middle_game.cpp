@@ -15,6 +15,7 @@
 #include "computer/Nimstring.h"
 #include "computer/PositionPlan.h"
 #include "computer/StrongTurn.h"
+#include "support/ChoiceMatters.h"
 #include "support/ExactSolver.h"
 #include "support/Positions.h"
 
@@ -128,24 +129,13 @@ void TestMiddleGame::keepsControlWithASacrifice()
 
 void TestMiddleGame::foughtForControlAsTheSolverDecides()
 {
-    // Positions where the choice matters: some safe edge loses at least
-    // four boxes against the best one.
     std::mt19937 rng(2027);
-    int compared = 0;
-    int tried = 0;
-    while (compared < 24) {
-        QVERIFY(++tried < 4000);
-        const pos::Grids g = pos::smallMiddleGame(rng);
-        reference::ExactSolver solver(g.v, g.h);
-        const int best = solver.value();
-        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
-        strong::MoveList list;
-        listMoves(board, list);
-        int worst = best;
-        for (int i = 0; i < list.safeCount; ++i)
-            worst = std::min(worst, solver.valueOfTurn({strong::edgeOf(list.moves[i].string)}));
-        if (best - worst < 4)
-            continue;
+    for (int compared = 0; compared < 24; ++compared) {
+        const std::optional<pos::ChoiceThatMatters> position = pos::nextChoiceThatMatters(rng);
+        QVERIFY(position);
+        const pos::Grids& g = position->grids;
+        reference::ExactSolver& solver = *position->solver;
+        const int best = position->best;
         SeededUniform random{uint32_t(compared)};
         const Edges turn = strongTurn(g.v, g.h, [&random] { return random.next(); });
         QCOMPARE(int(turn.size()), 1);
@@ -154,7 +144,6 @@ void TestMiddleGame::foughtForControlAsTheSolverDecides()
                                                                  .arg(names(turn))
                                                                  .arg(solver.valueOfTurn(turn))
                                                                  .arg(best)));
-        ++compared;
     }
 }
 

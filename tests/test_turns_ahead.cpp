@@ -13,7 +13,7 @@
 #include "computer/Moves.h"
 #include "computer/StrongTurn.h"
 #include "computer/TurnsAhead.h"
-#include "support/ExactSolver.h"
+#include "support/ChoiceMatters.h"
 #include "support/Positions.h"
 
 using namespace tromel;
@@ -57,28 +57,16 @@ private slots:
 
 void TestTurnsAhead::theLikeliestReplyIsTheBest()
 {
-    // Positions where the choice matters: some safe edge loses at least
-    // four boxes against the best one.
     std::mt19937 rng(2029);
-    int compared = 0;
-    int tried = 0;
-    while (compared < 12) {
-        QVERIFY(++tried < 4000);
-        const pos::Grids g = pos::smallMiddleGame(rng);
-        reference::ExactSolver solver(g.v, g.h);
-        const int best = solver.value();
-        const strong::Board board = strong::Board::fromGrids(g.v, g.h);
+    for (int compared = 0; compared < 12; ++compared) {
+        const std::optional<pos::ChoiceThatMatters> position = pos::nextChoiceThatMatters(rng);
+        QVERIFY(position);
+        const pos::Grids& g = position->grids;
         strong::MoveList list;
-        listMoves(board, list);
-        int worst = best;
-        for (int i = 0; i < list.safeCount; ++i)
-            worst = std::min(worst, solver.valueOfTurn({strong::edgeOf(list.moves[i].string)}));
-        if (best - worst < 4)
-            continue;
+        listMoves(strong::Board::fromGrids(g.v, g.h), list);
         const std::vector<std::vector<Edge>> replies = likelyReplies(g.v, g.h, kLimits);
         QCOMPARE(int(replies.size()), list.count);
-        QCOMPARE(solver.valueOfTurn(replies.front()), best);
-        ++compared;
+        QCOMPARE(position->solver->valueOfTurn(replies.front()), position->best);
     }
 }
 

@@ -114,6 +114,7 @@ void ViewMenu::addLanguageMenu()
         });
     }
     systemLanguage_ = group->actions().front();
+    // Each language by its own name, whatever the interface's: not translated.
     group->actions()[1]->setText(QStringLiteral("&Русский"));
     group->actions()[2]->setText(QStringLiteral("&English"));
 }
