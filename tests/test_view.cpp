@@ -130,6 +130,16 @@ void playSome(BoardWindow* board)
     for (const auto& [side, edge] : moves)
         board->play(side, edge);
 }
+
+// Rows at 100 % and 200 %, each in the described colours and the contrast set.
+void bothScalesAndSets()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("contrast");
+    for (int scale : {100, 200})
+        for (bool contrast : {false, true})
+            QTest::addRow("%d %%, %s", scale, contrast ? "contrast" : "described") << scale << contrast;
+}
 }  // namespace
 
 class TestView : public QObject {
@@ -541,14 +551,7 @@ void TestView::contrastColoursMeasuredFromThePixels()
     QCOMPARE(drawn, qcolour(colour::kDrawn));
 }
 
-void TestView::hintHasAFormOfItsOwn_data()
-{
-    QTest::addColumn<int>("scale");
-    QTest::addColumn<bool>("contrast");
-    for (int scale : {100, 200})
-        for (bool contrast : {false, true})
-            QTest::addRow("%d %%, %s", scale, contrast ? "contrast" : "described") << scale << contrast;
-}
+void TestView::hintHasAFormOfItsOwn_data() { bothScalesAndSets(); }
 
 // Dashes, wider than an edge: along the hint's edge, just outside the line,
 // its colour comes and goes three times; across its middle it is three
@@ -637,14 +640,7 @@ void TestView::ownersByShapeInTheContrastColours()
     }
 }
 
-void TestView::dotsLieWholeOverTheCrossings_data()
-{
-    QTest::addColumn<int>("scale");
-    QTest::addColumn<bool>("contrast");
-    for (int scale : {100, 200})
-        for (bool contrast : {false, true})
-            QTest::addRow("%d %%, %s", scale, contrast ? "contrast" : "described") << scale << contrast;
-}
+void TestView::dotsLieWholeOverTheCrossings_data() { bothScalesAndSets(); }
 
 // Where drawn and free edges cross, the dot's whole disc is its own colour.
 void TestView::dotsLieWholeOverTheCrossings()
