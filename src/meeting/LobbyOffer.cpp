@@ -33,7 +33,9 @@ std::optional<LobbyOffer> LobbyOffer::read(const Bytes& payload)
 
 Bytes LobbyOffer::bytes() const
 {
-    Bytes out{kOffer};
+    Bytes out;
+    out.reserve(kBytes);
+    out.push_back(kOffer);
     out.insert(out.end(), name.begin(), name.end());
     out.insert(out.end(), publicKey.begin(), publicKey.end());
     return out;
