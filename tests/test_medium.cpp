@@ -128,14 +128,8 @@ void TestMedium::opensWhatOffersTheFewest()
 
 void TestMedium::neverHandsOverABoxWhileASafeEdgeRemains()
 {
-    std::mt19937 rng(11);
-    std::vector<pos::Grids> positions;
-    for (int count = 0; count <= 120; count += 8)
-        positions.push_back(pos::safeMoves(unsigned(count) + 1, count));
-    // Scattered edges offer boxes too, which are taken first.
-    for (int tenth = 0; tenth <= 10; ++tenth)
-        for (int i = 0; i < 10; ++i)
-            positions.push_back(pos::scattered(rng, tenth / 10.0));
+    // Among them boxes offered, which are taken first.
+    const std::vector<pos::Grids> positions = pos::safeAndScattered();
     for (size_t i = 0; i < positions.size(); ++i) {
         const pos::Grids& g = positions[i];
         const std::vector<Edge> turn = mediumTurnOf(g, unsigned(i));

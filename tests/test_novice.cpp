@@ -119,14 +119,8 @@ void TestNovice::takesWhatIsOfferedMostOfTheTime()
 
 void TestNovice::neverHandsOverABoxWhileASafeEdgeIsLeft()
 {
-    std::mt19937 rng(11);
-    std::vector<pos::Grids> positions;
-    for (int count = 0; count <= 120; count += 8)
-        positions.push_back(pos::safeMoves(unsigned(count) + 1, count));
-    // Scattered edges offer boxes too, taken or overlooked first.
-    for (int tenth = 0; tenth <= 10; ++tenth)
-        for (int i = 0; i < 10; ++i)
-            positions.push_back(pos::scattered(rng, tenth / 10.0));
+    // Among them boxes offered, taken or overlooked first.
+    const std::vector<pos::Grids> positions = pos::safeAndScattered();
     int safeEndings = 0;
     for (size_t i = 0; i < positions.size(); ++i) {
         for (unsigned seed = 1; seed <= 5; ++seed) {

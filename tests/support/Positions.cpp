@@ -99,6 +99,18 @@ Grids scattered(std::mt19937& rng, double drawnShare)
     return g;
 }
 
+std::vector<Grids> safeAndScattered()
+{
+    std::mt19937 rng(11);
+    std::vector<Grids> positions;
+    for (int count = 0; count <= 120; count += 8)
+        positions.push_back(safeMoves(unsigned(count) + 1, count));
+    for (int tenth = 0; tenth <= 10; ++tenth)
+        for (int i = 0; i < 10; ++i)
+            positions.push_back(scattered(rng, tenth / 10.0));
+    return positions;
+}
+
 std::vector<Grids> originalRound(unsigned seed)
 {
     SeededUniform random(seed);

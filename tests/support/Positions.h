@@ -33,6 +33,9 @@ Grids safeMoves(unsigned seed, int count);
 Grids midGame();
 // Each inner edge drawn with the given probability.
 Grids scattered(std::mt19937& rng, double drawnShare);
+// Rounds of safe moves at every eighth count from 0 to 120, then 10 scattered
+// positions at each tenth drawn from 0 to 1 (seed 11), where boxes are offered too.
+std::vector<Grids> safeAndScattered();
 // A round of the original computer against itself, seeded: the position at
 // the start of each turn, from the empty board to the last.
 std::vector<Grids> originalRound(unsigned seed);
